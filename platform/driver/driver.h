@@ -1,0 +1,69 @@
+#pragma once
+// The display driver interface. The core owns every window's state; a driver shows that state
+// and turns the user's input into core input (see platform/driver/input.h). Every hook has a
+// default that does nothing, so a driver overrides only what it shows.
+//
+// Threads: every hook except wake() is called on the UI thread (the thread that called the
+// first WinInitialize), between window procedures, never inside a send from another thread
+// being half done. wake() may be called from any thread.
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "platform/pm/pmgpi.h"
+
+namespace pm {
+
+// What changed about a window, for Driver::changed.
+enum Change : unsigned {
+  kChangeText = 1u << 0,        // window text, title bar text
+  kChangeGeometry = 1u << 1,    // position or size
+  kChangeVisibility = 1u << 2,  // WS_VISIBLE
+  kChangeEnabled = 1u << 3,     // WS_DISABLED
+  kChangeStyle = 1u << 4,       // other style bits
+  kChangeUpdate = 1u << 5,      // window update or a control's refresh switched on or off
+  kChangeContents = 1u << 6,    // a control's own state: pages, tabs, items, text, selection
+  kChangeColors = 1u << 7,      // colours or presentation parameters
+  kChangeFont = 1u << 8,
+  kChangeFocus = 1u << 9,
+  kChangeOrder = 1u << 10,      // z-order, activation
+  kChangeMenu = 1u << 11,       // menu items and their attributes
+  kChangePaint = 1u << 12,      // invalidated: the window should be drawn again
+};
+
+class Driver {
+ public:
+  virtual ~Driver() = default;
+
+  // Connects to the display; false with a one-line reason when there is none.
+  virtual bool connect(std::string& error) {
+    (void)error;
+    return true;
+  }
+  virtual void disconnect() {}
+
+  // Delivers pending user input to the core and waits at most maxWait for more, returning
+  // early when wake() is called. Called by WinGetMsg and the modal loops of the UI thread.
+  virtual void pump(std::chrono::milliseconds maxWait) { (void)maxWait; }
+  virtual void wake() {}
+
+  virtual void created(HWND hwnd) { (void)hwnd; }
+  virtual void destroyed(HWND hwnd) { (void)hwnd; }
+  virtual void changed(HWND hwnd, unsigned changes) {
+    (void)hwnd;
+    (void)changes;
+  }
+
+  virtual void beep(ULONG frequency, ULONG durationMs) {
+    (void)frequency;
+    (void)durationMs;
+  }
+  virtual void alarm(ULONG style) { (void)style; }
+};
+
+// Installs the driver the window system runs on; the default is a driver that shows nothing.
+void SetDriver(std::unique_ptr<Driver> driver);
+Driver& CurrentDriver();
+
+}  // namespace pm

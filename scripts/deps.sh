@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Tessary needs to build and test, when any is missing: as root
+# directly, otherwise through sudo, otherwise by printing the one apt-get line to run.
+set -euo pipefail
+
+packages=(cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+          libbenchmark-dev)
+[ "${1:-}" = "--gui" ] && packages+=(xvfb xauth x11-apps imagemagick)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+line="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  sh -c "$line"
+elif command -v sudo >/dev/null 2>&1; then
+  sudo sh -c "$line"
+else
+  echo "Tessary needs these packages; run as root:" >&2
+  echo "  $line" >&2
+  exit 1
+fi
