@@ -20,7 +20,8 @@ namespace {
 constexpr ULONG OPEN_FLAGS = FDS_CENTER | FDS_HELPBUTTON | FDS_OPEN_DIALOG;
 constexpr ULONG SAVEAS_FLAGS = FDS_CENTER | FDS_HELPBUTTON | FDS_SAVEAS_DIALOG;
 
-char fileTypeFilter[] = CARD_FILE_TYPE;
+// The dialogs' type filter; the record's field is not const.
+char fileTypeFilter[sizeof CARD_FILE_TYPE];
 
 bool GoesOn(SaveOffer offer) {
   return offer != SaveOffer::Cancelled && offer != SaveOffer::SaveFailed;
@@ -34,6 +35,7 @@ void FillFileDialog(FILEDLG* dialog, ULONG flags, PSZ title, PSZ okButton, PFNWP
   dialog->pszTitle = title;
   dialog->pszOKButton = okButton;
   dialog->pfnDlgProc = proc;
+  std::memcpy(fileTypeFilter, CARD_FILE_TYPE, sizeof fileTypeFilter);
   dialog->pszIType = fileTypeFilter;
   dialog->usDlgId = id;
 }
@@ -66,7 +68,7 @@ bool ProbeSaveName(const char* name, bool* created) {
 SaveOffer OfferToSaveChanges() {
   CommitCurrentNotes();
   if (!deckModified) return SaveOffer::Unchanged;
-  ULONG answer = ShowMessage(hwndClient, MSG_FILE_CHANGED, MB_QUERY | MB_YESNO, FALSE);
+  ULONG answer = ShowMessage(hwndClient, IDMSG_SAVECHANGES, MB_QUERY | MB_YESNO, FALSE);
   if (answer == MBID_CANCEL) return SaveOffer::Cancelled;
   if (answer == MBID_YES) return FileSave() ? SaveOffer::Saved : SaveOffer::SaveFailed;
   return SaveOffer::Discarded;
@@ -93,9 +95,9 @@ void FileOpen() {
   FillFileDialog(&dialog, OPEN_FLAGS, title, okButton, OpenDlgProc, OPEN_DIALOG_ID);
   if (!WinLoadString(habMain, NULLHANDLE, IDS_OPEN, sizeof title, title) ||
       !WinLoadString(habMain, NULLHANDLE, IDS_OPEN, sizeof okButton, okButton) ||
-      !WinLoadString(habMain, NULLHANDLE, IDS_FILE_MASK, sizeof dialog.szFullFile,
+      !WinLoadString(habMain, NULLHANDLE, IDS_FILEMASK, sizeof dialog.szFullFile,
                      dialog.szFullFile)) {
-    ShowMessage(hwndClient, MSG_STRING_LOAD_FAILED, MB_ERROR, TRUE);
+    ShowMessage(hwndClient, IDMSG_CANNOTLOADSTRING, MB_ERROR, TRUE);
     return;
   }
   if (!RunFileDialog(&dialog)) return;
@@ -104,7 +106,7 @@ void FileOpen() {
   // A name that does not fit currentFileName is refused rather than cut to another file's.
   if (!FieldHoldsText(dialog.szFullFile, sizeof dialog.szFullFile) ||
       !ReadCardFile(dialog.szFullFile, &bytesRead)) {
-    ShowMessage(hwndClient, MSG_CANNOT_OPEN_INPUT, MB_ERROR, FALSE);
+    ShowMessage(hwndClient, IDMSG_CANNOTOPENINPUTFILE, MB_ERROR, FALSE);
     return;
   }
   EditorCardsReplaced();
@@ -123,7 +125,7 @@ BOOL FileSave() {
   // The file gets what the user sees, including the notes being typed on the card on top.
   CommitCurrentNotes();
   if (!WriteCardFile(currentFileName)) {
-    ShowMessage(hwndClient, MSG_CANNOT_OPEN_OUTPUT, MB_ERROR, FALSE);
+    ShowMessage(hwndClient, IDMSG_CANNOTOPENOUTPUTFILE, MB_ERROR, FALSE);
     return FALSE;
   }
   deckModified = FALSE;
@@ -137,11 +139,11 @@ BOOL FileSaveAs() {
     if (!GetSaveAsName(name)) return FALSE;
     bool created = false;
     if (!ProbeSaveName(name, &created)) {
-      ShowMessage(hwndClient, MSG_CANNOT_OPEN_OUTPUT, MB_ERROR, FALSE);
+      ShowMessage(hwndClient, IDMSG_CANNOTOPENOUTPUTFILE, MB_ERROR, FALSE);
       return FALSE;
     }
     if (created) break;
-    ULONG answer = ShowMessage(hwndClient, MSG_FILE_EXISTS, MB_QUERY | MB_YESNOCANCEL, FALSE);
+    ULONG answer = ShowMessage(hwndClient, IDMSG_OVERWRITEFILE, MB_QUERY | MB_YESNOCANCEL, FALSE);
     if (answer == MBID_YES) break;
     if (answer == MBID_CANCEL) return FALSE;
   }
@@ -155,7 +157,7 @@ BOOL GetSaveAsName(char* name) {
   char okButton[256];
   if (!WinLoadString(habMain, NULLHANDLE, IDS_SAVE, sizeof title, title) ||
       !WinLoadString(habMain, NULLHANDLE, IDS_SAVE, sizeof okButton, okButton)) {
-    ShowMessage(hwndClient, MSG_STRING_LOAD_FAILED, MB_ERROR, TRUE);
+    ShowMessage(hwndClient, IDMSG_CANNOTLOADSTRING, MB_ERROR, TRUE);
     return FALSE;
   }
   FILEDLG dialog;
@@ -164,7 +166,7 @@ BOOL GetSaveAsName(char* name) {
   if (!RunFileDialog(&dialog)) return FALSE;
   // A name that does not fit currentFileName is refused rather than cut to another file's.
   if (!FieldHoldsText(dialog.szFullFile, sizeof dialog.szFullFile)) {
-    ShowMessage(hwndClient, MSG_CANNOT_OPEN_OUTPUT, MB_ERROR, FALSE);
+    ShowMessage(hwndClient, IDMSG_CANNOTOPENOUTPUTFILE, MB_ERROR, FALSE);
     return FALSE;
   }
   CopyFieldText(name, CCHMAXPATH, dialog.szFullFile, sizeof dialog.szFullFile);
@@ -202,8 +204,8 @@ void LoadStartupFile() {
 void UpdateTitle(HWND frame) {
   char appName[60] = "";
   char separator[4] = "";
-  if (!WinLoadString(habMain, NULLHANDLE, IDS_APP_NAME, sizeof appName, appName)) appName[0] = '\0';
-  if (!WinLoadString(habMain, NULLHANDLE, IDS_TITLE_SEPARATOR, sizeof separator, separator))
+  if (!WinLoadString(habMain, NULLHANDLE, IDS_APPNAME, sizeof appName, appName)) appName[0] = '\0';
+  if (!WinLoadString(habMain, NULLHANDLE, IDS_TITLESEPARATOR, sizeof separator, separator))
     separator[0] = '\0';
   char title[sizeof appName + sizeof separator + CCHMAXPATH];
   std::snprintf(title, sizeof title, "%s%s%s", appName, separator,
@@ -215,7 +217,7 @@ void UpdateTitle(HWND frame) {
 
 MRESULT OpenDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_HELP) {
-    ShowHelpPanel(HELP_PANEL_OPEN);
+    ShowHelpPanel(PANEL_OPEN);
     return 0;
   }
   return WinDefFileDlgProc(hwnd, msg, mp1, mp2);
@@ -223,7 +225,7 @@ MRESULT OpenDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 MRESULT SaveAsDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_HELP) {
-    ShowHelpPanel(HELP_PANEL_SAVEAS);
+    ShowHelpPanel(PANEL_SAVEAS);
     return 0;
   }
   return WinDefFileDlgProc(hwnd, msg, mp1, mp2);

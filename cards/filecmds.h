@@ -7,8 +7,6 @@
 constexpr USHORT OPEN_DIALOG_ID = 2000;
 constexpr USHORT SAVEAS_DIALOG_ID = 2001;
 constexpr ULONG FILEDLG_RECORD_SIZE = 328;
-constexpr ULONG HELP_PANEL_OPEN = 4163;
-constexpr ULONG HELP_PANEL_SAVEAS = 4210;
 
 // What came of offering to save a changed deck before it is closed or replaced.
 enum class SaveOffer {

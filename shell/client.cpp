@@ -35,7 +35,7 @@ void ShowModelessDialog(HWND* dialog, PFNWP proc, ULONG id) {
 }
 
 void DeleteCommand() {
-  if (ShowMessage(hwndClient, MSG_DELETE_CARD, MB_YESNO, FALSE) != MBID_YES) return;
+  if (ShowMessage(hwndClient, IDMSG_DELETECARD, MB_YESNO, FALSE) != MBID_YES) return;
   ULONG top = LONGFROMMR(
       WinSendMsg(hwndNotebook, BKM_QUERYPAGEID, MPFROMLONG(0), MPFROM2SHORT(BKA_TOP, BKA_MINOR)));
   PostToWorker(UM_DELETE_CARD, MPFROMLONG(top), MPVOID);
@@ -130,11 +130,11 @@ MRESULT ClientWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
                    static_cast<SHORT>(SHORT2FROMMP(mp1)), 0, POPUP_FLAGS);
       return 0;
     case HM_QUERY_KEYS_HELP:
-      return MRFROMSHORT(HELP_PANEL_KEYS);
+      return MRFROMSHORT(PANEL_KEYS);
     case DM_DRAGOVER:
       return MRFROM2SHORT(DOR_NODROPOP, 0);
     case UM_WORKER_FAILED:
-      ShowMessage(HWND_DESKTOP, MSG_INIT_FAILED, MB_ERROR, TRUE);
+      ShowMessage(HWND_DESKTOP, IDMSG_INITFAILED, MB_ERROR, TRUE);
       WinPostMsg(hwndClient, WM_CLOSE, MPVOID, MPVOID);
       return 0;
     default:

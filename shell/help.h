@@ -3,7 +3,6 @@
 
 #include "platform/os2.h"
 
-constexpr ULONG HELP_PANEL_KEYS = 2950;  // the client's answer to HM_QUERY_KEYS_HELP
 
 void SetUpHelp();
 void EndHelp();

@@ -25,7 +25,7 @@ namespace {
 void Beep() { DosBeep(60, 100); }
 
 int MainWindowFailed() {
-  ShowMessage(HWND_DESKTOP, MSG_MAIN_WINDOW_FAILED, MB_ERROR, TRUE);
+  ShowMessage(HWND_DESKTOP, IDMSG_MAINWINCREATEFAILED, MB_ERROR, TRUE);
   return 1;
 }
 
@@ -43,10 +43,10 @@ void PlaceFrame() {
 
 BOOL PrepareApplication() {
   if (DosExitList(EXLST_ADD, ExitCleanup) != NO_ERROR) {
-    ShowMessage(HWND_DESKTOP, MSG_EXIT_LIST_FAILED, MB_ERROR, TRUE);
+    ShowMessage(HWND_DESKTOP, IDMSG_CANNOTLOADEXITLIST, MB_ERROR, TRUE);
     DosExit(EXIT_PROCESS, 1);
   }
-  if (!WinLoadString(habMain, NULLHANDLE, IDS_APP_NAME, sizeof clientClassName, clientClassName))
+  if (!WinLoadString(habMain, NULLHANDLE, IDS_APPNAME, sizeof clientClassName, clientClassName))
     return FALSE;
   if (!WinLoadString(habMain, NULLHANDLE, IDS_UNTITLED, sizeof untitledName, untitledName))
     return FALSE;
@@ -69,13 +69,13 @@ int TessaryMain(int argc, char** argv) {
     return 1;
   }
   if (!PrepareApplication()) {
-    ShowMessage(HWND_DESKTOP, MSG_INIT_FAILED, MB_ERROR, TRUE);
+    ShowMessage(HWND_DESKTOP, IDMSG_INITFAILED, MB_ERROR, TRUE);
     return 1;
   }
 
   ULONG frameFlags = FCF_STANDARD;
   hwndFrame = WinCreateStdWindow(HWND_DESKTOP, 0, &frameFlags, clientClassName, nullptr,
-                                 WS_VISIBLE, NULLHANDLE, MAIN_RESOURCE_ID, &hwndClient);
+                                 WS_VISIBLE, NULLHANDLE, ID_RESOURCE, &hwndClient);
   if (!hwndFrame) return MainWindowFailed();
   hwndNotebook = WinCreateWindow(hwndClient, WC_NOTEBOOK, nullptr, NOTEBOOK_STYLE, 0, 0, 0, 0,
                                  hwndClient, HWND_TOP, NOTEBOOK_WINDOW_ID, nullptr, nullptr);
@@ -89,7 +89,7 @@ int TessaryMain(int argc, char** argv) {
   prevMleProc = WinSubclassWindow(hwndMle, EditorPaintHook);
   WinSendMsg(hwndMle, MLM_FORMAT, MPFROMLONG(MLFIE_NOTRANS), MPVOID);
   WinSendMsg(hwndMle, MLM_SETTEXTLIMIT, MPFROMLONG(NOTES_TEXT_LIMIT), MPVOID);
-  hwndPopupMenu = WinLoadMenu(hwndClient, NULLHANDLE, POPUP_MENU_ID);
+  hwndPopupMenu = WinLoadMenu(hwndClient, NULLHANDLE, ID_POPUPMENU);
   SetUpHelp();
 
   // A name that does not fit currentFileName is refused, not cut: the deck starts untitled.

@@ -3,8 +3,6 @@
 
 #include "platform/os2.h"
 
-constexpr ULONG MAIN_RESOURCE_ID = 1;  // frame id, menu bar, accelerators and icon
-constexpr ULONG POPUP_MENU_ID = 2;
 constexpr ULONG NOTEBOOK_WINDOW_ID = 1;
 constexpr ULONG MLE_WINDOW_ID = 2;
 constexpr ULONG NOTEBOOK_STYLE = 0x80030144u;

@@ -9,7 +9,7 @@
 
 ULONG InsertCard(HWND notebook, CardRecord record) {
   if (cardTable.count >= MAX_INSERTED_CARDS) {
-    ShowMessage(hwndClient, MSG_DECK_FULL, MB_ERROR, FALSE);
+    ShowMessage(hwndClient, IDMSG_DECKFULL, MB_ERROR, FALSE);
     return 0;
   }
   AddCard(record);

@@ -1,5 +1,6 @@
 #include "view/worker.h"
 
+#include "resources/ids.h"
 #include "shell/shared.h"
 #include "view/cardops.h"
 #include "view/notebook.h"
@@ -16,10 +17,9 @@ char workerClassName[60] = {};
 HEV workerStartEvent = NULLHANDLE;
 TID workerThreadId = 0;
 
-constexpr ULONG WORKER_CLASS_STRING = 9;
 
 bool CreateWorkerWindow() {
-  if (!WinLoadString(habWorker, NULLHANDLE, WORKER_CLASS_STRING, sizeof workerClassName,
+  if (!WinLoadString(habWorker, NULLHANDLE, IDS_OBJECTCLASS, sizeof workerClassName,
                      workerClassName))
     return false;
   if (!WinRegisterClass(habWorker, workerClassName, WorkerWindowProc, 0, 0)) return false;
