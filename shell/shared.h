@@ -6,7 +6,7 @@
 
 extern HAB habMain;  // the UI thread's anchor block
 extern HMQ hmqMain;
-extern HWND hwndFrame;      // window id 1
+extern HWND hwndFrame;  // window id 1
 extern HWND hwndClient;
 extern HWND hwndNotebook;   // child of the client, id 1
 extern HWND hwndMle;        // child of the client, id 2: the page window of every card page

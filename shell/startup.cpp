@@ -15,14 +15,15 @@
 #include "view/pagesync.h"
 #include "view/worker.h"
 
-static_assert(NOTEBOOK_STYLE ==
-              (WS_VISIBLE | WS_GROUP | WS_TABSTOP | BKS_BACKPAGESTR | BKS_MAJORTABTOP |
-               BKS_ROUNDEDTABS));
+static_assert(NOTEBOOK_STYLE == (WS_VISIBLE | WS_GROUP | WS_TABSTOP | BKS_BACKPAGESTR |
+                                 BKS_MAJORTABTOP | BKS_ROUNDEDTABS));
 static_assert(MLE_STYLE == 6);
 
 namespace {
 
-void Beep() { DosBeep(60, 100); }
+void Beep() {
+  DosBeep(60, 100);
+}
 
 int MainWindowFailed() {
   ShowMessage(HWND_DESKTOP, IDMSG_MAINWINCREATEFAILED, MB_ERROR, TRUE);
@@ -50,8 +51,8 @@ BOOL PrepareApplication() {
     return FALSE;
   if (!WinLoadString(habMain, NULLHANDLE, IDS_UNTITLED, sizeof untitledName, untitledName))
     return FALSE;
-  if (!WinRegisterClass(habMain, clientClassName, ClientWindowProc,
-                        CS_SIZEREDRAW | CS_CLIPCHILDREN, 0))
+  if (!WinRegisterClass(habMain, clientClassName, ClientWindowProc, CS_SIZEREDRAW | CS_CLIPCHILDREN,
+                        0))
     return FALSE;
   return StartWorker();
 }
@@ -74,21 +75,22 @@ int TessaryMain(int argc, char** argv) {
   }
 
   ULONG frameFlags = FCF_STANDARD;
-  hwndFrame = WinCreateStdWindow(HWND_DESKTOP, 0, &frameFlags, clientClassName, nullptr,
-                                 WS_VISIBLE, NULLHANDLE, ID_RESOURCE, &hwndClient);
+  hwndFrame = WinCreateStdWindow(HWND_DESKTOP, 0, &frameFlags, clientClassName, nullptr, WS_VISIBLE,
+                                 NULLHANDLE, ID_RESOURCE, &hwndClient);
   if (!hwndFrame) return MainWindowFailed();
   hwndNotebook = WinCreateWindow(hwndClient, WC_NOTEBOOK, nullptr, NOTEBOOK_STYLE, 0, 0, 0, 0,
                                  hwndClient, HWND_TOP, NOTEBOOK_WINDOW_ID, nullptr, nullptr);
   if (!hwndNotebook) return MainWindowFailed();
   RECTL rect = {};
   WinQueryWindowRect(hwndNotebook, &rect);
-  hwndMle = WinCreateWindow(hwndClient, WC_MLE, "", MLE_STYLE, rect.xLeft, rect.yBottom,
-                            rect.xRight, rect.yTop, hwndClient, HWND_TOP, MLE_WINDOW_ID, nullptr,
-                            nullptr);
+  hwndMle =
+      WinCreateWindow(hwndClient, WC_MLE, "", MLE_STYLE, rect.xLeft, rect.yBottom, rect.xRight,
+                      rect.yTop, hwndClient, HWND_TOP, MLE_WINDOW_ID, nullptr, nullptr);
   if (!hwndMle) return MainWindowFailed();
   prevMleProc = WinSubclassWindow(hwndMle, EditorPaintHook);
   WinSendMsg(hwndMle, MLM_FORMAT, MPFROMLONG(MLFIE_NOTRANS), MPVOID);
   WinSendMsg(hwndMle, MLM_SETTEXTLIMIT, MPFROMLONG(NOTES_TEXT_LIMIT), MPVOID);
+  EditorCardsReplaced();  // the MLE holds no card's notes until the first load
   hwndPopupMenu = WinLoadMenu(hwndClient, NULLHANDLE, ID_POPUPMENU);
   SetUpHelp();
 
@@ -108,7 +110,8 @@ int TessaryMain(int argc, char** argv) {
   WinSetFocus(HWND_DESKTOP, hwndNotebook);
 
   QMSG qmsg;
-  while (WinGetMsg(habMain, &qmsg, NULLHANDLE, 0, 0)) WinDispatchMsg(habMain, &qmsg);
+  while (WinGetMsg(habMain, &qmsg, NULLHANDLE, 0, 0))
+    WinDispatchMsg(habMain, &qmsg);
 
   EndHelp();
   StopWorker();
