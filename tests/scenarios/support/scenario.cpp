@@ -67,6 +67,7 @@ int Scenario::run(const std::vector<std::string>& arguments, const std::function
   argv.push_back(nullptr);
 
   ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
   int exitCode = -1;
   try {
     exitCode = pm::automation::Run(
@@ -82,12 +83,16 @@ int Scenario::run(const std::vector<std::string>& arguments, const std::function
   } catch (const std::exception& failure) {
     ADD_FAILURE() << "the script failed: " << failure.what();
   }
+  if (beforeExit_) beforeExit_();
   // The process would end here; its exit routine runs as it would then.
   os::ExitList::instance().run(TC_EXIT);
   std::fflush(stdout);
+  std::fflush(stderr);
+  errors_ = ::testing::internal::GetCapturedStderr();
   output_ = ::testing::internal::GetCapturedStdout();
   // Failures reported while standard output was captured are shown again with it.
   std::fputs(output_.c_str(), stdout);
+  std::fputs(errors_.c_str(), stderr);
   return exitCode;
 }
 

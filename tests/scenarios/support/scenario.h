@@ -41,8 +41,12 @@ class Scenario {
   // user; when the script is done the program is told to quit if it still runs. Afterwards the
   // end of the process is played out: the exit routine runs. Returns the exit code.
   int run(const std::vector<std::string>& arguments, const std::function<void()>& script = {});
-  // What the program wrote to standard output during run().
+  // What the program wrote to standard output and standard error during run().
   const std::string& output() const { return output_; }
+  const std::string& errors() const { return errors_; }
+  // Runs once the entry point has returned, before the exit routine: the state the process
+  // ends with.
+  void beforeExit(std::function<void()> check) { beforeExit_ = std::move(check); }
 
  private:
   std::string folder_;
@@ -50,6 +54,8 @@ class Scenario {
   bool hadConfigHome_ = false;
   pm::NullDriver* driver_ = nullptr;
   std::string output_;
+  std::string errors_;
+  std::function<void()> beforeExit_;
 };
 
 // Card files, written and read as plain bytes.
