@@ -18,8 +18,8 @@ using ::testing::IsEmpty;
 
 TEST(Notebook, CardsStandInSortOrderBehindTheirLetterDividers) {
   Scenario s;
-  WriteDeckFile(s.path("deck"), {{"Cole", "3 Hill"}, {"brown", "2 Lane"}, {"adams", "1 Road"},
-                                 {"Baker", "4 Row"}});
+  WriteDeckFile(s.path("deck"),
+                {{"Cole", "3 Hill"}, {"brown", "2 Lane"}, {"adams", "1 Road"}, {"Baker", "4 Row"}});
   s.run({s.path("deck")}, [] {
     EXPECT_THAT(Tabs(), ElementsAre("~A", "adams", "~B", "Baker", "brown", "~C", "Cole"));
     EXPECT_EQ(TopTab(), "adams");
@@ -35,7 +35,8 @@ TEST(Notebook, CardsStandInSortOrderBehindTheirLetterDividers) {
     EXPECT_EQ(entries[1].firstCardPageId, pages[3].id);
     EXPECT_EQ(entries[2].letterPageId, pages[5].id);
     EXPECT_EQ(entries[2].firstCardPageId, pages[6].id);
-    for (int letter = 3; letter < 26; ++letter) EXPECT_EQ(entries[letter].letterPageId, 0u);
+    for (int letter = 3; letter < 26; ++letter)
+      EXPECT_EQ(entries[letter].letterPageId, 0u);
     EXPECT_EQ(pages[0].style & (BKA_MAJOR | BKA_MINOR), BKA_MAJOR);
     EXPECT_EQ(pages[1].style & (BKA_MAJOR | BKA_MINOR), BKA_MINOR);
     EXPECT_EQ(pages[1].window, Notes());

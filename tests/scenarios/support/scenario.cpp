@@ -202,6 +202,14 @@ std::string TopTab() {
   return {};
 }
 
+ULONG PageId(const std::string& tabText) {
+  auto book = ReadNotebook(Notebook());
+  if (book)
+    for (const NotebookPageState& page : book->pages)
+      if (page.tabText == tabText) return page.id;
+  throw AutomationError("no page " + tabText);
+}
+
 std::string NotesText() {
   auto mle = ReadMle(Notes());
   return mle ? mle->text : std::string();

@@ -80,6 +80,7 @@ HWND Notebook();
 HWND Notes();
 std::vector<std::string> Tabs();  // front to back, tildes included
 std::string TopTab();
+ULONG PageId(const std::string& tabText);  // of the first page with this tab text
 std::string NotesText();
 std::string Title();
 std::vector<Card> Deck();  // in sort order
