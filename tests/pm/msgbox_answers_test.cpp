@@ -39,7 +39,7 @@ class MessageBoxes : public testing::Test {
              HWND boxOwner = 0, PCSZ text = "Delete the current card?",
              PCSZ caption = "Tessary Warning") {
     if (boxOwner == 0) boxOwner = owner;
-    return static_cast<ULONG>(pm::automation::Run(
+    return static_cast<ULONG>(pm::automation::RunProgram(
         [&] {
           const ULONG answer = WinMessageBox(HWND_DESKTOP, boxOwner, text, caption, 1001, style);
           testing_pm::RunLoop(ui.hab);

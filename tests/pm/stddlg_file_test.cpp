@@ -49,7 +49,7 @@ class FileDialogs : public testing::Test {
 
   // Shows the dialog while the script answers it; true when WinFileDlg gave a window.
   bool Show(const std::function<void(const FileDialogInfo&)>& script) {
-    return pm::automation::Run(
+    return pm::automation::RunProgram(
                [&] {
                  const HWND dialog = WinFileDlg(HWND_DESKTOP, owner, &record);
                  testing_pm::RunLoop(ui.hab);

@@ -62,7 +62,7 @@ class FontDialogs : public testing::Test {
   }
 
   bool Show(const std::function<void(const FontDialogInfo&)>& script) {
-    return pm::automation::Run(
+    return pm::automation::RunProgram(
                [&] {
                  const HWND dialog = WinFontDlg(HWND_DESKTOP, mle, &record);
                  testing_pm::RunLoop(ui.hab);
