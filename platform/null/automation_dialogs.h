@@ -3,6 +3,9 @@
 // would, for scenario tests on the null driver (see automation.h). Each action runs as input on
 // the UI thread and returns once the program has settled; the Wait* calls wait until the
 // program shows what they wait for, AutomationError after the time-out.
+//
+// On the null driver a dialog unit is 2 pels across and 2 pels up (an 8 x 16 dialog font cell),
+// and a template dialog's lower-left corner lies at its template position from its owner's.
 
 #include <optional>
 #include <string>
@@ -61,6 +64,7 @@ struct FileDialogInfo {
   bool saveAs = false;
 };
 
+std::optional<FileDialogInfo> ShownFileDialog();
 FileDialogInfo WaitForFileDialog();
 void FileDialogOk(const std::string& fullFile);
 void FileDialogCancel();
@@ -77,6 +81,7 @@ struct FontDialogInfo {
   ULONG flags = 0;
 };
 
+std::optional<FontDialogInfo> ShownFontDialog();
 FontDialogInfo WaitForFontDialog();
 void FontDialogOk(const FATTRS& attrs, FIXED pointSize, const std::string& family = {});
 void FontDialogCancel();
