@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/null/nulldriver.h"
-
 namespace testing_pm {
 
-UiThread::UiThread(const ResourceSet* resources) {
-  pm::InstallNullDriver();
+UiThread::UiThread(const ResourceSet* resources) : driver(pm::InstallNullDriver()) {
   if (resources != nullptr) WinSetResources(resources);
   hab = WinInitialize(0);
   hmq = WinCreateMsgQueue(hab, 0);

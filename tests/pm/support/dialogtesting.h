@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/null/nulldriver.h"
 #include "platform/pm/pmwin.h"
 #include "platform/pm/resource.h"
 
@@ -15,6 +16,7 @@ namespace testing_pm {
 // The null driver, the calling thread's anchor block and queue, and the resources.
 struct UiThread {
   explicit UiThread(const ResourceSet* resources = nullptr);
+  pm::NullDriver& driver;
   HAB hab = NULLHANDLE;
   HMQ hmq = NULLHANDLE;
 };
