@@ -46,7 +46,8 @@ TEST(Insert, TurnsToTheNewCardBehindAnEqualOne) {
 TEST(Insert, NineteenCardsAreTheMost) {
   Scenario s;
   std::vector<Card> full;
-  for (char c = 'A'; c < 'A' + 19; ++c) full.push_back({std::string(1, c), ""});
+  for (char c = 'A'; c < 'A' + 19; ++c)
+    full.push_back({std::string(1, c), ""});
   WriteDeckFile(s.path("deck"), full);
   s.run({s.path("deck")}, [] {
     InsertCardAsDialogDoes("Zed", "");
@@ -68,9 +69,9 @@ TEST(Delete, TheOnlyCardLeavesAnEmptyNotebookThatTakesNoTyping) {
     PostDeleteOfPage(PageId("Solo"));
     EXPECT_THAT(Deck(), IsEmpty());
     EXPECT_THAT(Tabs(), IsEmpty());
-    EXPECT_EQ(ReadNotebook(Notebook())->topPage, 0u);
+    EXPECT_EQ(ReadNotebook(Notebook()).topPage, 0u);
     TypeNotes("lost?");
-    EXPECT_EQ(ReadMle(Notes())->text.find("lost?"), std::string::npos);
+    EXPECT_EQ(ReadMle(Notes()).text.find("lost?"), std::string::npos);
     Close();
   });
 }
@@ -121,18 +122,18 @@ TEST_P(RebuildWhileTyping, KeepsTheTypingOnItsCard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rebuilds, RebuildWhileTyping,
-    ::testing::Values(
-        Rebuild{"Insert", [] { InsertCardAsDialogDoes("Baker", "4 Row"); }},
-        Rebuild{"DeleteOfADivider", [] { PostDeleteOfPage(PageId("~C")); }},
-        Rebuild{"DeleteOfAnotherCard",
-                [] {
-                  ULONG cole = PageId("Cole");
-                  PostDeleteOfPage(cole);
-                  InsertCardAsDialogDoes("Cole", "3 Hill");
-                }},
-        Rebuild{"FontChange", [] { Act([] { ApplyAppearance(hwndNotebook); }); }},
-        Rebuild{"RebuildAfterOpen",
-                [] { Act([] { PostToWorker(UM_REBUILD_NOTEBOOK, MPVOID, MPVOID); }); }}),
+    ::testing::Values(Rebuild{"Insert", [] { InsertCardAsDialogDoes("Baker", "4 Row"); }},
+                      Rebuild{"DeleteOfADivider", [] { PostDeleteOfPage(PageId("~C")); }},
+                      Rebuild{"DeleteOfAnotherCard",
+                              [] {
+                                ULONG cole = PageId("Cole");
+                                PostDeleteOfPage(cole);
+                                InsertCardAsDialogDoes("Cole", "3 Hill");
+                              }},
+                      Rebuild{"FontChange", [] { Act([] { ApplyAppearance(hwndNotebook); }); }},
+                      Rebuild{
+                          "RebuildAfterOpen",
+                          [] { Act([] { PostToWorker(UM_REBUILD_NOTEBOOK, MPVOID, MPVOID); }); }}),
     [](const ::testing::TestParamInfo<Rebuild>& param) { return std::string(param.param.name); });
 
 }  // namespace
