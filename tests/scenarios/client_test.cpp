@@ -90,6 +90,19 @@ TEST(CloseSequence, AFailedSaveKeepsTheWindowAndTheChanges) {
   });
 }
 
+// A window destroyed without a close first still asks; it goes away whatever the answer.
+TEST(CloseSequence, DestroyingTheWindowStillAsks) {
+  Scenario s;
+  s.run({}, [] {
+    InsertCardAsDialogDoes("Dane", "6 Moor");
+    HWND frame = Frame();
+    ActMayEnd([frame] { WinDestroyWindow(frame); });
+    EXPECT_EQ(Answer(MBID_YES), kSaveQuestion);
+    CancelFile();
+    EXPECT_FALSE(Ask<BOOL>([frame] { return WinIsWindow(habMain, frame); }));
+  });
+}
+
 TEST(CloseSequence, ClosingRightAfterASaveAsksNothing) {
   Scenario s;
   WriteDeckFile(s.path("deck"), kDeck);

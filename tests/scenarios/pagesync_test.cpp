@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "cards/cardtable.h"
 #include "platform/driver/input.h"
 #include "platform/pm/mle_input.h"
 #include "platform/pm/notebook_input.h"
@@ -140,6 +143,23 @@ TEST(PageSync, TypingRightAfterATurnStaysWithTheCardItWasTypedOn) {
     EXPECT_EQ(NotesText(), CardNamed("adams").notes);
     Close();
     Answer(MBID_NO);
+  });
+}
+
+// After every rebuild the card on top has new page identifiers, so its notes are loaded anew
+// even when the same card comes on top again.
+TEST(PageSync, ARebuildLoadsTheNotesOfTheCardOnTopAgain) {
+  Scenario s;
+  WriteDeckFile(s.path("deck"), kDeck);
+  s.run({s.path("deck")}, [] {
+    ASSERT_EQ(TopTab(), "adams");
+    Act([] {
+      std::strcpy(cardTable.cards[cardTable.cards[0].sortOrder].notes, "changed");
+      PostToWorker(UM_REBUILD_NOTEBOOK, MPVOID, MPVOID);
+    });
+    EXPECT_EQ(TopTab(), "adams");
+    EXPECT_EQ(NotesText(), "changed");
+    Close();
   });
 }
 
