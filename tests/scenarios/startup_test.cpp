@@ -200,30 +200,54 @@ TEST(Shutdown, TheWorkerStopsBeforeTheExitRoutineDestroysTheFrame) {
   EXPECT_FALSE(WinIsWindow(habMain, hwndFrame));
 }
 
-TEST(StartupFailure, AWorkerThatCannotStartEndsTheProgramWithMessage1) {
+// Start-up failures after the window system is up: a message over the desktop with the error
+// alarm, no window shown, exit code 1.
+struct Failure {
+  const char* name;
+  USHORT missingString;  // 0: none missing
+  bool withoutAccelerators;
+  const char* message;
+};
+
+class StartupFailure : public ::testing::TestWithParam<Failure> {};
+
+TEST_P(StartupFailure, ShowsItsMessageAndEndsWithCode1) {
+  const Failure& failure = GetParam();
   Scenario s;
-  // Without its class name (string 9) the worker cannot make its window.
   std::vector<StringDef> strings;
   for (std::size_t i = 0; i < tessaryResources.stringCount; ++i)
-    if (tessaryResources.strings[i].id != IDS_OBJECTCLASS)
+    if (tessaryResources.strings[i].id != failure.missingString)
       strings.push_back(tessaryResources.strings[i]);
-  ResourceSet withoutClassName = tessaryResources;
-  withoutClassName.strings = strings.data();
-  withoutClassName.stringCount = strings.size();
-  WinSetResources(&withoutClassName);
-  int code = s.run({}, [&s] {
+  ResourceSet damaged = tessaryResources;
+  damaged.strings = strings.data();
+  damaged.stringCount = strings.size();
+  if (failure.withoutAccelerators) damaged.accelTableCount = 0;
+  WinSetResources(&damaged);
+  int code = s.run({}, [&] {
     MessageBoxInfo box = WaitForMessageBox();
-    EXPECT_EQ(box.text, "Initialization failed.");
+    EXPECT_EQ(box.text, failure.message);
     EXPECT_EQ(box.caption, "Tessary Warning");
     EXPECT_EQ(box.style & MB_ERROR, MB_ERROR);
     EXPECT_THAT(s.driver().alarms(), Contains(WA_ERROR));
-    EXPECT_EQ(Ask<HWND>([] { return hwndFrame; }), NULLHANDLE);
+    WindowQuery mainFrame;
+    mainFrame.className = WC_FRAME;
+    mainFrame.id = ID_RESOURCE;
+    mainFrame.visibleOnly = true;
+    EXPECT_TRUE(FindWindows(mainFrame).empty());
     Answer(MBID_OK);
   });
   EXPECT_EQ(code, 1);
 }
 
-TEST(StartupFailure, NoDisplayBeepsNamesTheCauseAndEndsWithCode1) {
+INSTANTIATE_TEST_SUITE_P(
+    Resources, StartupFailure,
+    ::testing::Values(
+        Failure{"TheWorkerCannotStart", IDS_OBJECTCLASS, false, "Initialization failed."},
+        Failure{"TheClientClassHasNoName", IDS_APPNAME, false, "Initialization failed."},
+        Failure{"TheMainWindowCannotBeMade", 0, true, "Failed to create main window."}),
+    [](const ::testing::TestParamInfo<Failure>& param) { return std::string(param.param.name); });
+
+TEST(NoDisplay, BeepsNamesTheCauseAndEndsWithCode1) {
   Scenario s;
   s.driver().refuseConnection("cannot open display \":9\"");
   int code = s.run({});
