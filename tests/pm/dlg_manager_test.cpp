@@ -25,7 +25,7 @@ using pm::automation::IsChecked;
 using pm::automation::PressDialogButton;
 using pm::automation::PressDialogChar;
 using pm::automation::PressDialogKey;
-using pm::automation::Run;
+
 using pm::automation::TypeIntoField;
 using pm::automation::WaitFor;
 using pm::automation::WaitForDialog;
@@ -90,18 +90,20 @@ class Dialogs : public testing::Test {
     WinSetFocus(HWND_DESKTOP, owner);
   }
 
-  // Runs the dialog modally while the script acts; the script must see it end by itself.
+  // Runs the dialog modally while the script acts; the script must see it end by itself, while
+  // the program's own loop runs on.
   ULONG RunModal(const std::function<void(HWND)>& script) {
-    const int result = Run(
+    const int result = pm::automation::Run(
         [&] {
-          return static_cast<int>(WinDlgBox(HWND_DESKTOP, owner, LogDlg, 0, kHidden, nullptr));
+          const ULONG r = WinDlgBox(HWND_DESKTOP, owner, LogDlg, 0, kHidden, nullptr);
+          testing_pm::RunLoop(ui.hab);  // the program goes on until the script is done
+          return static_cast<int>(r);
         },
         [&] {
           const HWND dialog = WaitForDialog(kHidden);
           script(dialog);
           WaitFor([&] { return !WinIsWindow(NULLHANDLE, dialog); }, "end of the dialog");
         });
-    testing_pm::Drain(ui.hab);  // the WM_QUIT that ended the script's run
     return static_cast<ULONG>(result);
   }
 
@@ -245,10 +247,11 @@ TEST_F(Dialogs, TheModalRunServesAnotherThreadsSends) {
       owner, UM_PING, [](MPARAM mp1, MPARAM) { return MRFROMLONG(LONGFROMMP(mp1) + 1); });
   std::atomic<bool> dialogEnded{false};
   ULONG answer = 0;
-  const int result = Run(
+  const int result = pm::automation::Run(
       [&] {
         const ULONG r = WinDlgBox(HWND_DESKTOP, owner, LogDlg, 0, kHidden, nullptr);
         dialogEnded = true;
+        testing_pm::RunLoop(ui.hab);
         return static_cast<int>(r);
       },
       [&] {
@@ -268,7 +271,7 @@ TEST_F(Dialogs, TheModalRunServesAnotherThreadsSends) {
 
 TEST_F(Dialogs, QuitDuringTheModalRunCancelsItAndReachesTheLoopOutside) {
   bool quitReposted = false;
-  const int result = Run(
+  const int result = pm::automation::Run(
       [&] {
         const ULONG r = WinDlgBox(HWND_DESKTOP, owner, LogDlg, 0, kHidden, nullptr);
         QMSG qmsg{};
@@ -298,7 +301,7 @@ TEST_F(Dialogs, ADialogDismissedWhileItIsSetUpEndsAtOnceUnseen) {
     return WinDefDlgProc(dialog, WM_SHOW, mp1, mp2);
   });
   EXPECT_EQ(
-      Run(
+      pm::automation::Run(
           [&] {
             return static_cast<int>(WinDlgBox(HWND_DESKTOP, owner, LogDlg, 0, kForm, nullptr));
           },
@@ -308,7 +311,7 @@ TEST_F(Dialogs, ADialogDismissedWhileItIsSetUpEndsAtOnceUnseen) {
 }
 
 TEST_F(Dialogs, CloseHidesAModelessDialogThatComesBackWithItsContents) {
-  Run(
+  pm::automation::Run(
       [&] {
         WinLoadDlg(HWND_DESKTOP, owner, LogDlg, 0, kForm, nullptr);
         testing_pm::RunLoop(ui.hab);
@@ -348,7 +351,7 @@ TEST_F(Dialogs, ACancelThatPostsCloseEndsHiddenAfterOneClose) {
     WinPostMsg(dialog, WM_CLOSE, nullptr, nullptr);
     return MRFROMLONG(0);
   });
-  Run(
+  pm::automation::Run(
       [&] {
         WinLoadDlg(HWND_DESKTOP, owner, LogDlg, 0, kForm, nullptr);
         testing_pm::RunLoop(ui.hab);
@@ -364,7 +367,7 @@ TEST_F(Dialogs, ACancelThatPostsCloseEndsHiddenAfterOneClose) {
 }
 
 TEST_F(Dialogs, TheHelpButtonAndF1SendHelpInsteadOfACommand) {
-  Run(
+  pm::automation::Run(
       [&] {
         WinLoadDlg(HWND_DESKTOP, owner, LogDlg, 0, kForm, nullptr);
         testing_pm::RunLoop(ui.hab);
@@ -404,7 +407,7 @@ TEST_F(Dialogs, TabAndMnemonicsMoveTheFocusAsTheTemplateOrders) {
       {"Alt+S toggles the check box and gives it the focus",
        [](HWND d) { PressDialogChar(d, 's', KC_ALT); }, kCase},
   };
-  Run(
+  pm::automation::Run(
       [&] {
         WinLoadDlg(HWND_DESKTOP, owner, LogDlg, 0, kForm, nullptr);
         testing_pm::RunLoop(ui.hab);
