@@ -125,7 +125,8 @@ TEST_F(LibraryFiles, LoadTellsMissingFromDamaged) {
 TEST(TessaryHelpLibrary, HoldsEveryPanelTheProgramNames) {
   std::ifstream in(std::string(TESSARY_SOURCE_DIR) + "/data/TESSARY.HLP", std::ios::binary);
   ASSERT_TRUE(in);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  for (std::string line; std::getline(in, line);) text += line + "\n";
   std::string error;
   auto library = HelpLibrary::Parse(text, &error);
   ASSERT_TRUE(library) << error;
