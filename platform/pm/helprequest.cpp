@@ -3,6 +3,7 @@
 #include "platform/pm/helpassociations.h"
 #include "platform/pm/helptables.h"
 #include "platform/pm/helpwindow.h"
+#include "platform/pm/menuobject.h"
 #include "platform/pm/pmhelp.h"
 
 namespace pm {
@@ -47,6 +48,16 @@ BOOL HelpForWindow(HWND window, MPARAM mp1, MPARAM mp2) {
     panel = PanelForFocus(*state, *entry, window);
   if (panel && Display(help, *panel)) return TRUE;
   return entry->extendedPanel != 0 && Display(help, entry->extendedPanel);
+}
+
+void RequestMenuItemHelp(HWND menu, USHORT item) {
+  HWND owner = menu;
+  while (owner != NULLHANDLE && MenuOf(owner) != nullptr)
+    owner = WinQueryWindow(owner, QW_OWNER);
+  if (owner == NULLHANDLE) return;
+  const HWND parent = WinQueryWindow(owner, QW_PARENT);
+  if (parent != NULLHANDLE && WinWindowFromID(parent, FID_CLIENT) == owner) owner = parent;
+  WinPostMsg(owner, WM_HELP, MPFROMSHORT(item), MPFROM2SHORT(CMDSRC_MENU, FALSE));
 }
 
 HWND HelpApplicationWindow(HWND help) {

@@ -16,6 +16,10 @@ namespace pm {
 // help instance or table does not know it gets nothing (FALSE).
 BOOL HelpForWindow(HWND window, MPARAM mp1, MPARAM mp2);
 
+// For drivers: the user pressed F1 while the menu item was highlighted. The WM_HELP goes to the
+// frame whose menu it is (the frame of the client owning a pop-up menu).
+void RequestMenuItemHelp(HWND menu, USHORT item);
+
 // The application window that HM_EXT_HELP and HM_KEYS_HELP of this help instance concern: the
 // active window when the instance serves it, else the window set with HM_SET_ACTIVE_WINDOW,
 // else the first window the instance is associated with.
