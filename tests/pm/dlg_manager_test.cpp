@@ -93,7 +93,7 @@ class Dialogs : public testing::Test {
   // Runs the dialog modally while the script acts; the script must see it end by itself, while
   // the program's own loop runs on.
   ULONG RunModal(const std::function<void(HWND)>& script) {
-    const int result = pm::automation::Run(
+    const int result = pm::automation::RunProgram(
         [&] {
           const ULONG r = WinDlgBox(HWND_DESKTOP, owner, LogDlg, 0, kHidden, nullptr);
           testing_pm::RunLoop(ui.hab);  // the program goes on until the script is done
@@ -247,7 +247,7 @@ TEST_F(Dialogs, TheModalRunServesAnotherThreadsSends) {
       owner, UM_PING, [](MPARAM mp1, MPARAM) { return MRFROMLONG(LONGFROMMP(mp1) + 1); });
   std::atomic<bool> dialogEnded{false};
   ULONG answer = 0;
-  const int result = pm::automation::Run(
+  const int result = pm::automation::RunProgram(
       [&] {
         const ULONG r = WinDlgBox(HWND_DESKTOP, owner, LogDlg, 0, kHidden, nullptr);
         dialogEnded = true;
@@ -271,7 +271,7 @@ TEST_F(Dialogs, TheModalRunServesAnotherThreadsSends) {
 
 TEST_F(Dialogs, QuitDuringTheModalRunCancelsItAndReachesTheLoopOutside) {
   bool quitReposted = false;
-  const int result = pm::automation::Run(
+  const int result = pm::automation::RunProgram(
       [&] {
         const ULONG r = WinDlgBox(HWND_DESKTOP, owner, LogDlg, 0, kHidden, nullptr);
         QMSG qmsg{};
@@ -301,7 +301,7 @@ TEST_F(Dialogs, ADialogDismissedWhileItIsSetUpEndsAtOnceUnseen) {
     return WinDefDlgProc(dialog, WM_SHOW, mp1, mp2);
   });
   EXPECT_EQ(
-      pm::automation::Run(
+      pm::automation::RunProgram(
           [&] {
             return static_cast<int>(WinDlgBox(HWND_DESKTOP, owner, LogDlg, 0, kForm, nullptr));
           },
@@ -311,7 +311,7 @@ TEST_F(Dialogs, ADialogDismissedWhileItIsSetUpEndsAtOnceUnseen) {
 }
 
 TEST_F(Dialogs, CloseHidesAModelessDialogThatComesBackWithItsContents) {
-  pm::automation::Run(
+  pm::automation::RunProgram(
       [&] {
         WinLoadDlg(HWND_DESKTOP, owner, LogDlg, 0, kForm, nullptr);
         testing_pm::RunLoop(ui.hab);
@@ -351,7 +351,7 @@ TEST_F(Dialogs, ACancelThatPostsCloseEndsHiddenAfterOneClose) {
     WinPostMsg(dialog, WM_CLOSE, nullptr, nullptr);
     return MRFROMLONG(0);
   });
-  pm::automation::Run(
+  pm::automation::RunProgram(
       [&] {
         WinLoadDlg(HWND_DESKTOP, owner, LogDlg, 0, kForm, nullptr);
         testing_pm::RunLoop(ui.hab);
@@ -367,7 +367,7 @@ TEST_F(Dialogs, ACancelThatPostsCloseEndsHiddenAfterOneClose) {
 }
 
 TEST_F(Dialogs, TheHelpButtonAndF1SendHelpInsteadOfACommand) {
-  pm::automation::Run(
+  pm::automation::RunProgram(
       [&] {
         WinLoadDlg(HWND_DESKTOP, owner, LogDlg, 0, kForm, nullptr);
         testing_pm::RunLoop(ui.hab);
@@ -407,7 +407,7 @@ TEST_F(Dialogs, TabAndMnemonicsMoveTheFocusAsTheTemplateOrders) {
       {"Alt+S toggles the check box and gives it the focus",
        [](HWND d) { PressDialogChar(d, 's', KC_ALT); }, kCase},
   };
-  pm::automation::Run(
+  pm::automation::RunProgram(
       [&] {
         WinLoadDlg(HWND_DESKTOP, owner, LogDlg, 0, kForm, nullptr);
         testing_pm::RunLoop(ui.hab);

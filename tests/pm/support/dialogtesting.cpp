@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/null/nulldriver.h"
-
 namespace testing_pm {
 
-UiThread::UiThread(const ResourceSet* resources) {
-  pm::InstallNullDriver();
+UiThread::UiThread(const ResourceSet* resources) : driver(pm::InstallNullDriver()) {
   if (resources != nullptr) WinSetResources(resources);
   hab = WinInitialize(0);
   hmq = WinCreateMsgQueue(hab, 0);
@@ -21,6 +18,11 @@ DialogLog& DialogLog::instance() {
 void DialogLog::onMessage(ULONG msg, std::function<MRESULT(HWND, MPARAM, MPARAM)> handler) {
   std::lock_guard lock(mutex_);
   handlers_[msg] = std::move(handler);
+}
+
+void DialogLog::passOnTo(PFNWP defaultProc) {
+  std::lock_guard lock(mutex_);
+  defaultProc_ = defaultProc;
 }
 
 std::vector<DialogMessage> DialogLog::received(const std::vector<ULONG>& msgs) const {
@@ -40,14 +42,16 @@ void DialogLog::clear() {
 MRESULT DialogLog::LoggingDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   DialogLog& self = instance();
   std::function<MRESULT(HWND, MPARAM, MPARAM)> handler;
+  PFNWP defaultProc = nullptr;
   {
     std::lock_guard lock(self.mutex_);
     self.log_.push_back({msg, LONGFROMMP(mp1), LONGFROMMP(mp2)});
     auto it = self.handlers_.find(msg);
     if (it != self.handlers_.end()) handler = it->second;
+    defaultProc = self.defaultProc_;
   }
   if (handler) return handler(hwnd, mp1, mp2);
-  return WinDefDlgProc(hwnd, msg, mp1, mp2);
+  return defaultProc(hwnd, msg, mp1, mp2);
 }
 
 }  // namespace testing_pm

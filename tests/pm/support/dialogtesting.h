@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/null/nulldriver.h"
 #include "platform/pm/pmwin.h"
 #include "platform/pm/resource.h"
 
@@ -15,6 +16,7 @@ namespace testing_pm {
 // The null driver, the calling thread's anchor block and queue, and the resources.
 struct UiThread {
   explicit UiThread(const ResourceSet* resources = nullptr);
+  pm::NullDriver& driver;
   HAB hab = NULLHANDLE;
   HMQ hmq = NULLHANDLE;
 };
@@ -26,13 +28,14 @@ struct DialogMessage {
   bool operator==(const DialogMessage&) const = default;
 };
 
-// What LoggingDlgProc received, and what it does with a message besides passing it on to
-// WinDefDlgProc: a handler's result is the procedure's.
+// What LoggingDlgProc received, and what it does with a message besides passing it on to the
+// default procedure (WinDefDlgProc unless set): a handler's result is the procedure's.
 class DialogLog {
  public:
   static DialogLog& instance();
 
   void onMessage(ULONG msg, std::function<MRESULT(HWND, MPARAM, MPARAM)> handler);
+  void passOnTo(PFNWP defaultProc);
   // The messages among msgs, in order.
   std::vector<DialogMessage> received(const std::vector<ULONG>& msgs) const;
   void clear();
@@ -43,6 +46,7 @@ class DialogLog {
   mutable std::mutex mutex_;
   std::map<ULONG, std::function<MRESULT(HWND, MPARAM, MPARAM)>> handlers_;
   std::vector<DialogMessage> log_;
+  PFNWP defaultProc_ = WinDefDlgProc;
 };
 
 }  // namespace testing_pm
