@@ -86,7 +86,7 @@ MRESULT Paint(HWND hwnd, Mle& mle) {
 
 }  // namespace
 
-MRESULT MleWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+static MRESULT MleWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CREATE) return Create(hwnd, mp2);
   Mle* mle = MleOf(hwnd);
   if (mle == nullptr) return WinDefWindowProc(hwnd, msg, mp1, mp2);

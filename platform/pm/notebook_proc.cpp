@@ -70,7 +70,7 @@ MRESULT UserTurn(HWND hwnd, Notebook& book, ULONG id) {
 
 }  // namespace
 
-MRESULT NotebookWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+static MRESULT NotebookWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CREATE) {
     SetWindowObject(hwnd, std::make_unique<Notebook>(hwnd));
     return MRFROMLONG(FALSE);
