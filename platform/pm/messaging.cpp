@@ -63,8 +63,17 @@ void ServeSends(Lock& lock, MessageQueue& queue) {
     std::size_t mark = queue.servingFor.size();
     queue.servingFor.insert(queue.servingFor.end(), send->onBehalfOf.begin(),
                             send->onBehalfOf.end());
-    MRESULT result =
-        CallProc(lock, send->hwnd, send->msg, send->mp1, send->mp2, TraceKind::kReceived);
+    MRESULT result = nullptr;
+    try {
+      result = CallProc(lock, send->hwnd, send->msg, send->mp1, send->mp2, TraceKind::kReceived);
+    } catch (...) {
+      // The thread is ending inside the handler (DosExit): its sender gets its answer all the same.
+      if (!lock.owns_lock()) lock.lock();
+      queue.servingFor.resize(mark);
+      CompleteSend(*send, nullptr);
+      lock.unlock();
+      throw;
+    }
     queue.servingFor.resize(mark);
     CompleteSend(*send, result);
   }

@@ -76,7 +76,6 @@ class WindowSystem {
   MessageQueue* currentQueue();
   MessageQueue* uiQueue();
   std::vector<HWND>* childList(HWND parent);
-  HWND parentOf(const Window& w) const { return w.parent; }
   bool isAncestorOrSelf(HWND ancestor, HWND hwnd);
   HWND frameOf(HWND hwnd);
   HWND topLevelOf(HWND hwnd);

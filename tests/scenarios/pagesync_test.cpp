@@ -68,9 +68,7 @@ TEST(PageSync, EditsGoIntoTheCardThatIsLeft) {
     EXPECT_EQ(CardNamed("adams").notes, "1 Road, Town");
     EXPECT_TRUE(DeckModified());
     EXPECT_EQ(NotesText(), "3 Hill");
-    auto mle = ReadMle(Notes());
-    ASSERT_TRUE(mle);
-    EXPECT_FALSE(mle->changed);
+    EXPECT_FALSE(ReadMle(Notes()).changed);
     EXPECT_EQ(FocusWindow(), Notebook());
     ClickTab("adams");
     EXPECT_EQ(NotesText(), "1 Road, Town");
