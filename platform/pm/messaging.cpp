@@ -102,6 +102,7 @@ MRESULT SendLocked(Lock& lock, HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   target->sends.push_back(send);
   Sys().wakeQueue(*target);
   os::BlockedScope blocked;
+  Sys().awaitedSends.push_back(send.get());
   while (!send->done) {
     if (me) {
       ServeSends(lock, *me);
@@ -115,6 +116,8 @@ MRESULT SendLocked(Lock& lock, HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       Sys().queuelessCv.wait(lock);
     }
   }
+  auto& awaited = Sys().awaitedSends;
+  awaited.erase(std::remove(awaited.begin(), awaited.end(), send.get()), awaited.end());
   return send->result;
 }
 

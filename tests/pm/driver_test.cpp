@@ -85,9 +85,10 @@ TEST(Driver, HearsEveryChangeOnTheUiThreadAndNothingOfWindowsItNeverSaw) {
   EXPECT_EQ(calls.front(), (RecordingDriver::Call{"created", shown, 0, true}));
   EXPECT_EQ(calls.back(), (RecordingDriver::Call{"destroyed", shown, 0, true}));
   unsigned seen = 0;
-  for (const auto& call : calls) seen |= call.changes;
-  for (unsigned bit : {pm::kChangeGeometry, pm::kChangeVisibility, pm::kChangeUpdate,
-                       pm::kChangePaint}) {
+  for (const auto& call : calls)
+    seen |= call.changes;
+  for (unsigned bit :
+       {pm::kChangeGeometry, pm::kChangeVisibility, pm::kChangeUpdate, pm::kChangePaint}) {
     EXPECT_TRUE(seen & bit) << bit;
   }
 }
