@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/pm/pmgpi.h"
@@ -80,6 +81,24 @@ class Driver {
     (void)durationMs;
   }
   virtual void alarm(ULONG style) { (void)style; }
+
+  // The character cell of the dialog font in pels. Dialog templates measure in dialog units,
+  // a quarter of the cell across and an eighth of it up, so an 8 x 16 cell gives 2 pels a unit.
+  virtual void dialogCharCell(LONG& cx, LONG& cy) {
+    cx = 8;
+    cy = 16;
+  }
+
+  // The desktop's clipboard, as code page 437 text (nullopt: no text on it). A driver that has
+  // none returns false and the core keeps a clipboard of its own.
+  virtual bool readClipboard(std::optional<std::string>& text) {
+    (void)text;
+    return false;
+  }
+  virtual bool writeClipboard(const std::optional<std::string>& text) {
+    (void)text;
+    return false;
+  }
 };
 
 // Installs the driver the window system runs on; the default is a driver that shows nothing.
