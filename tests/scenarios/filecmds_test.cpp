@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iterator>
 
+#include "platform/pm/filedialog.h"
 #include "resources/ids.h"
 #include "tests/scenarios/support/scenario.h"
 
@@ -156,6 +157,25 @@ TEST(New, EmptiesTheDeckAndForgetsTheFile) {
     Close();
   });
   EXPECT_EQ(DeckInFile(s.path("deck")).size(), 2u);
+}
+
+// A name longer than a card file name can be is refused by the dialog, never cut to another.
+TEST(FileDialogs, ANameTooLongIsRefusedAndNothingIsCut) {
+  Scenario s;
+  WriteDeckFile(s.path("deck"), kDeck);
+  std::string tooLong = s.path(std::string(200, 'n') + "/" + std::string(100, 'n'));
+  s.run({s.path("deck")}, [&] {
+    for (USHORT command : {IDM_FILE_OPEN, IDM_FILE_SAVEAS}) {
+      Choose(command);
+      HWND dialog = WaitForFileDialog().hwnd;
+      Act([dialog, tooLong] { pm::ChooseFile(dialog, tooLong); });
+      EXPECT_EQ(WaitForFileDialog().hwnd, dialog) << "the dialog stays open";
+      CancelFile();
+      EXPECT_EQ(Title(), "Tessary - " + s.path("deck"));
+    }
+    EXPECT_THAT(s.driver().alarms(), ::testing::Contains(WA_ERROR));
+    Close();
+  });
 }
 
 // New and Open replace the deck: when it has changed they first offer to save it.

@@ -18,7 +18,9 @@ constexpr char kReportVariable[] = "TESSARY_ROUNDTRIP_REPORT";
 
 // Line feeds and code page 437 bytes above 127 (0x81 u-umlaut, 0x90 E-acute, 0xE1 sharp s).
 const std::vector<Card> kTyped = {
-    {"M\x81ller", "Stra\xE1" "e 4\nK\x94ln\n"},
+    {"M\x81ller",
+     "Stra\xE1"
+     "e 4\nK\x94ln\n"},
     {"\x90mile", "1 rue Haute\n\n75001 Paris"},
     {"adams", "no line end"},
 };
@@ -73,7 +75,8 @@ TEST(RoundTrip, SavedDeckReopensInAnotherProcess) {
 
   std::vector<Card> expected = {kTyped[2], kTyped[0], kTyped[1]};  // in sort order
   std::vector<std::string> shown;
-  for (const Card& card : expected) shown.push_back(card.notes);
+  for (const Card& card : expected)
+    shown.push_back(card.notes);
   EXPECT_EQ(ReadBytes(reportPath), Report(expected, shown));
 }
 

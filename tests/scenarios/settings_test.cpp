@@ -89,5 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
                              DriverData(44), kStored, true, DriverData(44), Blob(kStored)}),
     [](const ::testing::TestParamInfo<Stored>& param) { return std::string(param.param.name); });
 
+TEST(StoredSettings, ReservedTextsWithoutTheirEndAreCutToTheirField) {
+  Scenario s;
+  std::string blob = Blob(kStored);
+  std::memset(blob.data() + offsetof(ProfileBlob, reservedText1), 'r', 10);
+  std::memset(blob.data() + offsetof(ProfileBlob, reservedText2), 's', 130);
+  WriteProfileValue("Version", Le32(1000));
+  WriteProfileValue("Profile", blob);
+  s.run({}, [] { Close(); });
+  EXPECT_EQ(ProfileValue("Profile"), Blob(kStored, std::string(9, 'r'), std::string(129, 's')));
+}
+
 }  // namespace
 }  // namespace scenario

@@ -91,6 +91,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Start{"ANameTooLongIsRefusedNotCut", {kTooLong}, "@a", {}, ""}),
     [](const ::testing::TestParamInfo<Start>& param) { return std::string(param.param.name); });
 
+TEST(Startup, TheStartUpLoadTracesEveryCardInSlotOrder) {
+  Scenario s;
+  WriteDeckFile(s.path("deck"), {{"Cole", "3 Hill"}, {"adams", "1 Road"}});
+  s.run({s.path("deck")}, [] { Close(); });
+  EXPECT_EQ(s.output().rfind("2 Cards 10404 BytesRead\n"
+                             "Lastname: Cole \n Cards: 3 Hill \n Index:1\n"
+                             "Lastname: adams \n Cards: 1 Road \n Index:0\n",
+                             0),
+            0u)
+      << s.output();
+}
+
 TEST(Startup, AMissingFileNamedOnTheCommandLineIsCreatedByTheFirstSave) {
   Scenario s;
   std::string named = s.path("fresh");

@@ -32,7 +32,8 @@ TEST(Worker, StoppingCompletesTheRequestsStillQueued) {
   int code = s.run({s.path("deck")}, [&] {
     coleBefore = PageId("Cole");
     ActMayEnd([] {
-      for (int i = 0; i < 5; ++i) PostToWorker(UM_REBUILD_NOTEBOOK, MPVOID, MPVOID);
+      for (int i = 0; i < 5; ++i)
+        PostToWorker(UM_REBUILD_NOTEBOOK, MPVOID, MPVOID);
       PostToWorker(UM_LOAD_PAGE_TEXT, MPVOID, MPVOID);
       WinPostMsg(hwndFrame, WM_QUIT, MPVOID, MPVOID);
     });
