@@ -1,9 +1,11 @@
 #include "shell/startup.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "cards/cardfile.h"
 #include "cards/filecmds.h"
+#include "platform/pm/initerror.h"
 #include "prefs/settings.h"
 #include "resources/ids.h"
 #include "shell/client.h"
@@ -61,6 +63,9 @@ int TessaryMain(int argc, char** argv) {
   habMain = WinInitialize(0);
   if (!habMain) {
     Beep();
+    const char* slash = argc > 0 ? std::strrchr(argv[0], '/') : nullptr;
+    const char* program = argc > 0 ? (slash ? slash + 1 : argv[0]) : "tessary";
+    std::fprintf(stderr, "%s: %s\n", program, pm::LastInitError().c_str());
     return 1;
   }
   hmqMain = WinCreateMsgQueue(habMain, 0);
