@@ -3,14 +3,19 @@
 // and turns the user's input into core input (see platform/driver/input.h). Every hook has a
 // default that does nothing, so a driver overrides only what it shows.
 //
-// Threads: every hook except wake() is called on the UI thread (the thread that called the
-// first WinInitialize), between window procedures, never inside a send from another thread
-// being half done. wake() may be called from any thread.
+// Threads: every hook except wake() and the font and system-value hooks is called on the UI
+// thread (the thread that called the first WinInitialize), between window procedures, never
+// inside a send from another thread being half done. wake() may be called from any thread. The
+// font and system-value hooks are called on whichever thread measures (the worker measures tab
+// texts too), one call at a time: the window system serialises them.
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "platform/pm/gpi_null_metrics.h"
 #include "platform/pm/pmgpi.h"
 
 namespace pm {
@@ -60,6 +65,38 @@ class Driver {
     (void)durationMs;
   }
   virtual void alarm(ULONG style) { (void)style; }
+
+  // Fonts and system values (see gpi_null_metrics.h for the defaults). A driver answers from
+  // its real fonts; the metrics it returns carry fsSelection and panose as the font has them.
+  virtual FONTMETRICS fontMetrics(const FontRequest& font) { return NullFontMetrics(font); }
+  // The advance width of the bytes (code page 437) in that font, in pels.
+  virtual LONG textWidth(const FontRequest& font, std::string_view text) {
+    return NullTextWidth(font, text);
+  }
+  // The screen's font resolution in dots per inch.
+  virtual void fontResolution(LONG& horizontal, LONG& vertical) {
+    horizontal = kNullFontResolution;
+    vertical = kNullFontResolution;
+  }
+  virtual LONG systemValue(LONG index) { return NullSystemValue(index); }
+
+  // The character cell of the dialog font in pels. Dialog templates measure in dialog units,
+  // a quarter of the cell across and an eighth of it up, so an 8 x 16 cell gives 2 pels a unit.
+  virtual void dialogCharCell(LONG& cx, LONG& cy) {
+    cx = 8;
+    cy = 16;
+  }
+
+  // The desktop's clipboard, as code page 437 text (nullopt: no text on it). A driver that has
+  // none returns false and the core keeps a clipboard of its own.
+  virtual bool readClipboard(std::optional<std::string>& text) {
+    (void)text;
+    return false;
+  }
+  virtual bool writeClipboard(const std::optional<std::string>& text) {
+    (void)text;
+    return false;
+  }
 };
 
 // Installs the driver the window system runs on; the default is a driver that shows nothing.

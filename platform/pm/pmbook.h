@@ -87,3 +87,10 @@ struct PAGESELECTNOTIFY {
   ULONG ulPageIdNew;
 };
 using PPAGESELECTNOTIFY = PAGESELECTNOTIFY*;
+
+// BKM_QUERYTABTEXT: the buffer the tab text is copied into.
+struct BOOKTEXT {
+  PSZ pString;
+  ULONG textLen;  // size of the buffer, terminating zero included
+};
+using PBOOKTEXT = BOOKTEXT*;

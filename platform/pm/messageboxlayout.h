@@ -1,0 +1,30 @@
+#pragma once
+// What a message box style asks for: its buttons in order, which one is the default (Enter),
+// which one Esc presses, and its icon.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/pm/pmwin.h"
+
+namespace pm {
+
+struct MessageBoxButton {
+  ULONG id;          // MBID_*
+  std::string text;  // a tilde marks the mnemonic
+};
+
+enum class MessageBoxIcon { kNone, kQuestion, kWarning, kInformation, kError };
+
+struct MessageBoxLayout {
+  std::vector<MessageBoxButton> buttons;
+  std::size_t defaultButton = 0;
+  std::optional<ULONG> escapeAnswer;  // none where no button means "cancel"
+  MessageBoxIcon icon = MessageBoxIcon::kNone;
+  bool helpButton = false;  // MB_HELP: a Help button that sends WM_HELP and answers nothing
+};
+
+MessageBoxLayout LayoutForStyle(ULONG style);
+
+}  // namespace pm

@@ -1,0 +1,29 @@
+#pragma once
+// What the user does to an MLE, for drivers and the test automation. Call these inside an input
+// closure (platform/driver/input.h) on the UI thread; they go through the MLE's window
+// procedure, so a subclass sees them. Keys reach the MLE as WM_CHAR:
+//   characters            typed at the cursor, replacing the selection (Enter types a line feed,
+//                         Tab a tab unless MLS_IGNORETAB)
+//   Backspace / Delete    delete the selection, else the byte before / after the cursor
+//   arrows, Home, End     move the cursor (Ctrl+Home/End: start/end of the text); with Shift
+//                         they extend the selection
+//   Shift+Delete, Ctrl+Insert, Shift+Insert, Alt+Backspace   cut, copy, paste, undo
+
+#include <string_view>
+
+#include "platform/pm/pmmle.h"
+
+namespace pm {
+
+// Messages of ours that carry a user's input to the MLE's procedure.
+constexpr ULONG MLM_INPUTTEXT = 0x01E1;    // mp1: the bytes, mp2: their number
+constexpr ULONG MLM_INPUTSELECT = 0x01E2;  // mp1: anchor, mp2: cursor (a mouse selection)
+
+// Types bytes (code page 437) at the cursor as the user does; returns the number that fitted.
+ULONG TypeMleText(HWND mle, std::string_view bytes);
+// One key press as WM_CHAR: a virtual key with KC_SHIFT, KC_CTRL or KC_ALT in modifiers.
+BOOL PressMleKey(HWND mle, USHORT virtualKey, USHORT modifiers = 0);
+// A selection made with the mouse: the MLE takes the focus.
+void SelectMleText(HWND mle, IPT anchor, IPT cursor);
+
+}  // namespace pm

@@ -1,0 +1,24 @@
+#pragma once
+// What the user does to a notebook, for drivers and the test automation. Call these inside an
+// input closure (platform/driver/input.h) on the UI thread; they go through the notebook's
+// window procedure like any other input. Keys reach the notebook as WM_CHAR:
+//   Alt+Page Down / Alt+Page Up   the next / previous page (as the page buttons);
+//   Right or Down / Left or Up    the next / previous page that has a tab of the same kind
+//                                 (major or minor) as the top page, or any page when it has none;
+//   a letter or digit             the next major-tab page (after the top page, wrapping) whose
+//                                 tab mnemonic is that character, letter case aside.
+
+#include "platform/pm/pmwin.h"
+
+namespace pm {
+
+// Messages of ours that carry a user's mouse input to the notebook's procedure.
+constexpr ULONG BKM_INPUTTAB = 0x0370;         // mp1: the page whose tab was clicked
+constexpr ULONG BKM_INPUTPAGEBUTTON = 0x0371;  // mp1: TRUE for the next page, FALSE for previous
+
+// A click on a tab: the notebook takes the focus and turns to that page.
+void ClickNotebookTab(HWND notebook, ULONG pageId);
+// A click on the next or previous page button.
+void PressNotebookPageButton(HWND notebook, bool forward);
+
+}  // namespace pm
