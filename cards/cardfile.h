@@ -1,0 +1,17 @@
+#pragma once
+// The card file: the card table's bytes with no header, tagged on every save with a type
+// attribute.
+
+#include "cards/cardtable.h"
+
+// The current card file's path; empty for a deck without a file.
+extern char currentFileName[260];
+
+inline constexpr char CARD_FILE_TYPE[] = "Olvane Tessary Data";
+
+// Reads the file over the table. FALSE when it cannot be opened or is no card file (the table is
+// then untouched); otherwise TRUE with the number of bytes read in *bytesRead (when given).
+BOOL ReadCardFile(PCSZ path, PULONG bytesRead);
+// Writes the table and tags the file with its type. FALSE when the file could not be opened,
+// created or written whole; the file then holds what it held before.
+BOOL WriteCardFile(PCSZ path);

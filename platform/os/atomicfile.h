@@ -1,0 +1,17 @@
+#pragma once
+// Replacing a file so that a crash, a kill or a full disk leaves either the old file or the new
+// one, never a torn one.
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string_view>
+
+namespace tessary::os {
+
+// Writes the contents to a new file in the same folder, flushes it to the disk, gives it the
+// mode and renames it over the path. False, with the old file untouched, when any step fails.
+bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view contents,
+                           mode_t mode);
+
+}  // namespace tessary::os

@@ -1,0 +1,15 @@
+#pragma once
+// Where the user's configuration lives: $XDG_CONFIG_HOME, or ~/.config when that is unset, empty
+// or not an absolute path.
+
+#include <filesystem>
+
+namespace tessary::os {
+
+std::filesystem::path UserConfigFolder();
+
+// Creates the folder and any missing parents, each new one readable by its owner only. True when
+// the folder exists afterwards.
+bool MakePrivateFolder(const std::filesystem::path& folder);
+
+}  // namespace tessary::os

@@ -1,0 +1,11 @@
+#pragma once
+// Translation of the C library's error numbers into the control program's result codes.
+
+#include "platform/os/os2def.h"
+
+namespace tessary::os {
+
+// `otherwise` is the code for errors without a closer match, e.g. ERROR_WRITE_FAULT for a write.
+APIRET ApiretFromErrno(int err, APIRET otherwise);
+
+}  // namespace tessary::os

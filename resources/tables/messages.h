@@ -1,0 +1,31 @@
+#pragma once
+// The message table. Some sentences are followed by two spaces, as the messages were written.
+
+#include "platform/pm/resource.h"
+#include "resources/ids.h"
+
+namespace res {
+
+inline constexpr StringDef kMessages[] = {
+    {IDMSG_INITFAILED, "Initialization failed."},
+    {IDMSG_MAINWINCREATEFAILED, "Failed to create main window."},
+    {IDMSG_CANNOTOPENINPUTFILE, "Cannot open input file."},
+    {IDMSG_CANNOTOPENOUTPUTFILE, "Cannot open output file."},
+    {IDMSG_HELPLOADERROR, "Failed to load help manager."},
+    {IDMSG_CANNOTLOADSTRING, "Failed to load string."},
+    {IDMSG_HELPDISPLAYERROR, "Failed to display help panel."},
+    {IDMSG_CANNOTLOADEXITLIST, "Cannot load Exit List processor."},
+    {IDMSG_OVERWRITEFILE, "The file exists.  Do you want to overwrite it?"},
+    {IDMSG_UNDOFAILED, "Failed to Undo."},
+    {IDMSG_YOURTUTORIAL, "Your tutorial can replace this message."},
+    {IDMSG_FONTNOTCOMPLIANT,
+     "The font selected is not compliant with the ISO 9241 standard on the IBM 9515, 9517, or "
+     "9518 displays."},
+    {IDMSG_FONTNOTTESTED,
+     "The font selected is not tested for compliance with the ISO 9241 standard."},
+    {IDMSG_SAVECHANGES, "The file has changed.  Do you want to save it?"},
+    {IDMSG_DELETECARD, "Delete the current card?"},
+    {IDMSG_DECKFULL, "Cannot insert card.  The database for this file is full."},
+};
+
+}  // namespace res

@@ -1,0 +1,10 @@
+#pragma once
+// The client window: the hub that receives every command of the menu bar, the accelerators and
+// the pop-up menu, the notebook's notifications and the main window's life-cycle messages.
+
+#include "platform/os2.h"
+
+MRESULT ClientWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+void DispatchCommand(USHORT command);
+// The close sequence, for WM_CLOSE and WM_DESTROY.
+MRESULT AskToSaveChanges(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

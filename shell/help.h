@@ -1,0 +1,22 @@
+#pragma once
+// Help through the help manager, the tutorial note and the product information dialog.
+
+#include "platform/os2.h"
+
+
+void SetUpHelp();
+void EndHelp();
+void ShowHelpPanel(ULONG panel);
+
+// Commands 9100, 9200, 9300 and 9400 of the Help menu.
+void HelpUsing();
+void HelpGeneral();
+void HelpKeys();
+void HelpIndex();
+// Command 9500, which has no menu item.
+void HelpTutorial();
+// Command 9600: the modal product information dialog.
+void HelpProductInfo();
+
+MRESULT ProductInfoDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
+void TrimSystemMenu(HWND dialog);

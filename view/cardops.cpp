@@ -1,0 +1,42 @@
+#include "view/cardops.h"
+
+#include "resources/ids.h"
+#include "shell/shared.h"
+#include "shell/showmessage.h"
+#include "view/notebook.h"
+#include "view/pagesync.h"
+#include "view/worker.h"
+
+ULONG InsertCard(HWND notebook, CardRecord record) {
+  if (cardTable.count >= MAX_INSERTED_CARDS) {
+    ShowMessage(hwndClient, IDMSG_DECKFULL, MB_ERROR, FALSE);
+    return 0;
+  }
+  AddCard(record);
+  LONG slot = cardTable.count - 1;
+  RebuildNotebook(notebook);
+  pageSyncEnabled = TRUE;
+  WinSendMsg(notebook, BKM_TURNTOPAGE, MPFROMLONG(cardTable.cards[slot].pageId), MPVOID);
+  WinSendMsg(hwndMle, MLM_SETCHANGED, MPFROMLONG(FALSE), MPVOID);
+  return 0;
+}
+
+ULONG DeleteCard(HWND notebook, ULONG pageId) {
+  // Edits in the MLE go to their card before the slots move.
+  CommitCurrentNotes();
+  pageSyncEnabled = FALSE;
+  LONG s = FindCardSlot(pageId);
+  if (s < cardTable.count) {
+    RemoveCard(s);
+    EditorCardRemoved(s);
+  }
+  WinSendMsg(notebook, BKM_DELETEPAGE, MPFROMLONG(0), MPFROMSHORT(BKA_ALL));
+  RebuildNotebook(notebook);
+  pageSyncEnabled = TRUE;
+  WinSendMsg(hwndMle, MLM_SETCHANGED, MPFROMLONG(FALSE), MPVOID);
+  if (cardTable.count > 0)
+    WinSendMsg(notebook, BKM_TURNTOPAGE,
+               MPFROMLONG(cardTable.cards[cardTable.cards[0].sortOrder].pageId), MPVOID);
+  PostToWorker(UM_LOAD_PAGE_TEXT, MPVOID, MPVOID);
+  return 0;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Inserting and deleting a card: the card table changes, then the whole notebook is rebuilt so
+// that pages, divider pages and page identifiers follow the new sort order.
+
+#include "cards/cardtable.h"
+#include "platform/os2.h"
+
+constexpr LONG MAX_INSERTED_CARDS = 19;  // an insertion is refused with this many cards present
+
+ULONG InsertCard(HWND notebook, CardRecord record);
+ULONG DeleteCard(HWND notebook, ULONG pageId);
