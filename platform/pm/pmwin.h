@@ -573,6 +573,9 @@ MRESULT WinDispatchMsg(HAB hab, PQMSG qmsg);
 APIRET WinWaitEventSem(HEV hev, ULONG timeoutMs);
 
 HWND WinWindowFromID(HWND parent, ULONG id);
+// Copies the window's class name (a predefined class as "#n") and returns its length; 0 for no
+// window.
+LONG WinQueryClassName(HWND hwnd, LONG cchMax, PCHAR buffer);
 HWND WinQueryWindow(HWND hwnd, LONG cmd);
 BOOL WinSetWindowText(HWND hwnd, PCSZ text);
 LONG WinQueryWindowText(HWND hwnd, LONG cchMax, PCHAR buffer);

@@ -1,0 +1,79 @@
+#include "platform/qt/framemirror.h"
+
+#include "platform/driver/driver.h"
+#include "platform/qt/appicon.h"
+#include "platform/qt/coreview.h"
+#include "platform/qt/keyforwarder.h"
+#include "platform/qt/mirrorhost.h"
+#include "platform/qt/pmcolors.h"
+
+namespace pm::qt {
+
+FrameMirror::FrameMirror(HWND hwnd, MirrorHost& host) : WindowMirror(hwnd, host) {
+  HWND owner = OwnerOf(hwnd);
+  dialog_ = owner != NULLHANDLE && owner != HWND_DESKTOP;
+  QWidget* parent = nullptr;
+  if (dialog_) {
+    if (WindowMirror* ownerFrame = host.frameMirrorOf(owner)) parent = ownerFrame->widget();
+    if (parent == nullptr) parent = host.mainWindow();
+  }
+  window_ = new FrameWindow(hwnd, parent, dialog_);
+  window_->setWindowIcon(AppIcon());
+  window_->installEventFilter(&KeyForwarder::instance());
+}
+
+void FrameMirror::syncTitle() {
+  HWND titleBar = WinWindowFromID(hwnd(), FID_TITLEBAR);
+  QString title = titleBar != NULLHANDLE ? TextOf(titleBar) : TextOf(hwnd());
+  if (window_->windowTitle() != title) window_->setWindowTitle(title);
+}
+
+void FrameMirror::syncPlacement(unsigned changes) {
+  ULONG style = StyleOf(hwnd());
+  window_->applyQuietly([&] {
+    Qt::WindowStates state = Qt::WindowNoState;
+    if (style & WS_MINIMIZED) state = Qt::WindowMinimized;
+    if (style & WS_MAXIMIZED) state = Qt::WindowMaximized;
+    if (state == Qt::WindowNoState) {
+      QRect rect = QtRectOf(hwnd());
+      if (window_->geometry() != rect) window_->setGeometry(rect);
+      if (dialog_) window_->setFixedSize(rect.size());
+    }
+    if (window_->windowState() != state) window_->setWindowState(state);
+    if (changes & kChangeVisibility) {
+      bool visible = (style & WS_VISIBLE) != 0;
+      if (visible && !window_->isVisible()) {
+        HWND owner = OwnerOf(hwnd());
+        bool modal = dialog_ && !WinIsWindowEnabled(owner);
+        window_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+        window_->show();
+      } else if (!visible && window_->isVisible()) {
+        window_->hide();
+      }
+    }
+  });
+}
+
+void FrameMirror::sync(unsigned changes) {
+  if (changes & kChangeText) syncTitle();
+  if (changes & (kChangeGeometry | kChangeVisibility | kChangeStyle)) syncPlacement(changes);
+  if ((changes & kChangeOrder) && WinQueryActiveWindow(HWND_DESKTOP) == hwnd() &&
+      window_->isVisible()) {
+    window_->raise();
+    window_->activateWindow();
+  }
+  if (changes & kChangeColors) {
+    if (auto color = PresParamColor(hwnd(), PP_BACKGROUNDCOLOR, PP_BACKGROUNDCOLORINDEX)) {
+      QPalette palette = window_->palette();
+      palette.setColor(QPalette::Window, *color);
+      window_->setPalette(palette);
+      window_->setAutoFillBackground(true);
+    }
+  }
+}
+
+void FrameMirror::childChanged(HWND child, unsigned changes) {
+  if (IdOf(child) == FID_TITLEBAR && (changes & kChangeText)) syncTitle();
+}
+
+}  // namespace pm::qt

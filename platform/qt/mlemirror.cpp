@@ -1,0 +1,17 @@
+#include "platform/qt/mlemirror.h"
+
+#include "platform/pm/mle.h"
+
+namespace pm::qt {
+
+MleMirror::MleMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
+    : WindowMirror(hwnd, host), editor_(new NotesEditor(hwnd, parent)) {}
+
+void MleMirror::sync(unsigned changes) {
+  syncChildBasics(changes);
+  const Mle* mle = FindMle(hwnd());
+  bool drawing = mle != nullptr && mle->refreshEnabled() && !frozen() && WinIsWindowVisible(hwnd());
+  editor_->showCore(drawing);
+}
+
+}  // namespace pm::qt
