@@ -1,0 +1,77 @@
+#include "platform/os/devicesink.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+
+namespace tessary::os {
+namespace {
+
+ssize_t SinkWrite(void* cookie, const char* bytes, std::size_t size) {
+  if (!static_cast<DeviceSink*>(cookie)->Write(bytes, size)) {
+    errno = EIO;
+    return -1;
+  }
+  return static_cast<ssize_t>(size);
+}
+
+int SinkClose(void* cookie) {
+  std::unique_ptr<DeviceSink> sink(static_cast<DeviceSink*>(cookie));
+  return sink->Close() ? 0 : EOF;
+}
+
+// SIGPIPE is held back on this thread while it writes; one raised by the write is taken off
+// again so that it is never delivered later.
+class SigpipeGuard {
+ public:
+  SigpipeGuard() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    alreadyPending_ = sigismember(&pending, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &pipe_, &old_);
+  }
+  SigpipeGuard(const SigpipeGuard&) = delete;
+  SigpipeGuard& operator=(const SigpipeGuard&) = delete;
+  ~SigpipeGuard() {
+    if (!alreadyPending_) {
+      const timespec none{0, 0};
+      while (sigtimedwait(&pipe_, nullptr, &none) == SIGPIPE) {
+      }
+    }
+    pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+  }
+
+ private:
+  sigset_t pipe_;
+  sigset_t old_;
+  bool alreadyPending_ = false;
+};
+
+}  // namespace
+
+std::FILE* OpenSinkStream(std::unique_ptr<DeviceSink> sink, const char* mode) {
+  const cookie_io_functions_t functions{nullptr, SinkWrite, nullptr, SinkClose};
+  std::FILE* stream = ::fopencookie(sink.get(), mode, functions);
+  if (stream != nullptr) sink.release();
+  return stream;
+}
+
+bool WriteAllToFd(int fd, const char* bytes, std::size_t size) {
+  SigpipeGuard guard;
+  while (size > 0) {
+    const ssize_t n = ::write(fd, bytes, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace tessary::os
