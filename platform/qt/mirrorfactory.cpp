@@ -4,8 +4,11 @@
 #include "platform/qt/comboboxmirror.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/entryfieldmirror.h"
+#include "platform/qt/filedialogmirror.h"
+#include "platform/qt/fontdialogmirror.h"
 #include "platform/qt/framemirror.h"
 #include "platform/qt/menubarmirror.h"
+#include "platform/qt/messageboxmirror.h"
 #include "platform/qt/mirrorhost.h"
 #include "platform/qt/mlemirror.h"
 #include "platform/qt/notebookmirror.h"
@@ -18,6 +21,9 @@ std::unique_ptr<WindowMirror> MakeMirror(HWND hwnd, MirrorHost& host) {
   std::string cls = ClassNameOf(hwnd);
   HWND parent = ParentOf(hwnd);
   if (cls.empty() || parent == HWND_OBJECT) return nullptr;
+  if (cls == WC_MSGBOX) return std::make_unique<MessageBoxMirror>(hwnd, host);
+  if (cls == WC_FILEDLG) return std::make_unique<FileDialogMirror>(hwnd, host);
+  if (cls == WC_FONTDLG) return std::make_unique<FontDialogMirror>(hwnd, host);
   if (cls == WC_FRAME) {
     if (parent != HWND_DESKTOP) return nullptr;
     return std::make_unique<FrameMirror>(hwnd, host);
