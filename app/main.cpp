@@ -10,6 +10,9 @@
 #include "platform/driver/driver.h"
 #include "platform/null/nulldriver.h"
 #include "platform/pm/resource.h"
+#if defined(TESSARY_HAVE_QT)
+#include "platform/qt/qtdriver.h"
+#endif
 #include "resources/resources.h"
 #include "shell/startup.h"
 
@@ -20,13 +23,19 @@ constexpr const char* kUsage =
     "Keeps a deck of address cards. CARD-FILE is opened at start; without it, the file last\n"
     "used is opened again.\n"
     "\n"
-    "  --driver=NAME  show the program through driver NAME: 'null' runs it without a display\n"
-    "                 (the TESSARY_DRIVER variable names a driver too)\n"
+    "  --driver=NAME  show the program through driver NAME: 'qt' (the default) on the\n"
+    "                 desktop, 'null' without a display (the TESSARY_DRIVER variable names a\n"
+    "                 driver too)\n"
     "  --help         show this help and end\n"
     "  --version      show the version and end\n";
 
 std::unique_ptr<pm::Driver> MakeDriver(std::string_view name) {
-  if (name.empty() || name == "null") return pm::MakeNullDriver();
+#if defined(TESSARY_HAVE_QT)
+  if (name.empty() || name == "qt") return pm::qt::MakeQtDriver();
+#else
+  if (name.empty()) return pm::MakeNullDriver();
+#endif
+  if (name == "null") return pm::MakeNullDriver();
   return nullptr;
 }
 

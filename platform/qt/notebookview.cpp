@@ -39,6 +39,7 @@ QPainterPath TabPath(const QRect& r) {
 }  // namespace
 
 NotebookView::NotebookView(HWND notebook, QWidget* parent) : QWidget(parent), notebook_(notebook) {
+  setObjectName(QStringLiteral("notebook"));
   setFocusPolicy(Qt::ClickFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }

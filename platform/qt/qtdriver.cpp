@@ -11,6 +11,7 @@
 #include "platform/driver/input.h"
 #include "platform/pm/gpi_null_metrics.h"
 #include "platform/qt/appicon.h"
+#include "platform/qt/benchprobe.h"
 #include "platform/qt/cp437.h"
 #include "platform/qt/displayprobe.h"
 #include "platform/qt/fontmapper.h"
@@ -42,6 +43,7 @@ bool QtDriver::connect(std::string& error) {
   QApplication::setQuitOnLastWindowClosed(false);
   pump_.attach(QAbstractEventDispatcher::instance());
   measureDesktop();
+  BenchProbe::InstallIfRequested();
   return true;
 }
 
