@@ -37,6 +37,18 @@ enum Change : unsigned {
   kChangePaint = 1u << 12,      // invalidated: the window should be drawn again
 };
 
+// Sizes of a frame window's decorations and of the screen, in pels. The core lays a frame's
+// title bar, menu bar and client out with them; the defaults are the null driver's.
+struct FrameMetrics {
+  LONG sizeBorder = 4;    // FCF_SIZEBORDER
+  LONG dialogBorder = 3;  // FCF_DLGBORDER
+  LONG thinBorder = 1;    // FCF_BORDER
+  LONG titleBar = 20;     // the row of the title bar, system menu and min/max buttons
+  LONG menuBar = 20;      // FCF_MENU
+  LONG screenCx = 1024;   // a maximised frame fills the screen
+  LONG screenCy = 768;
+};
+
 class Driver {
  public:
   virtual ~Driver() = default;
@@ -59,6 +71,13 @@ class Driver {
     (void)hwnd;
     (void)changes;
   }
+
+  virtual FrameMetrics frameMetrics() { return {}; }
+
+  // WinPopupMenu opened a pop-up menu: its owner and position (in its parent's coordinates) are
+  // readable with pm::PopupMenuState; an item is chosen or the menu dismissed through
+  // platform/pm/userinput.h.
+  virtual void popupMenu(HWND menu) { (void)menu; }
 
   virtual void beep(ULONG frequency, ULONG durationMs) {
     (void)frequency;

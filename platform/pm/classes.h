@@ -10,8 +10,10 @@ namespace pm {
 // A class visible to every thread, as the predefined WC_* classes are.
 BOOL RegisterPublicClass(PCSZ className, PFNWP proc, ULONG style, ULONG cbWindowData);
 
-void RegisterStandardClasses();  // frame, title bar, menu, static, button, entry field, list
-                                 // box, combination box, message box, file and font dialogs
+// The frame (WC_FRAME), title bar (WC_TITLEBAR) and menu (WC_MENU) classes are the core's own,
+// registered after these three, so a class registered here under their names is replaced.
+void RegisterStandardClasses();  // static, button, entry field, list box, combination box,
+                                 // message box, file and font dialogs
 void RegisterNotebookClass();
 void RegisterMleClass();
 

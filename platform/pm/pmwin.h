@@ -98,6 +98,47 @@ struct CREATESTRUCT {
 };
 using PCREATESTRUCT = CREATESTRUCT*;
 
+// Creation data of a frame window (WinCreateWindow with WC_FRAME).
+struct FRAMECDATA {
+  USHORT cb;
+  ULONG flCreateFlags;
+  USHORT hmodResources;
+  USHORT idResources;
+};
+using PFRAMECDATA = FRAMECDATA*;
+
+// Presentation parameters handed to WinCreateWindow: cb bytes of PARAM records, each id, cb and
+// cb bytes of value.
+struct PARAM {
+  ULONG id;
+  ULONG cb;
+  BYTE ab[1];
+};
+struct PRESPARAMS {
+  ULONG cb;
+  PARAM aparam[1];
+};
+using PPRESPARAMS = PRESPARAMS*;
+
+// What WM_SETWINDOWPARAMS and WM_QUERYWINDOWPARAMS carry; WinSetWindowText and
+// WinQueryWindowText go through them, so that a control can own its text.
+struct WNDPARAMS {
+  ULONG fsStatus;
+  ULONG cchText;
+  PSZ pszText;
+  ULONG cbPresParams;
+  PVOID pPresParams;
+  ULONG cbCtlData;
+  PVOID pCtlData;
+};
+using PWNDPARAMS = WNDPARAMS*;
+constexpr ULONG WPM_TEXT = 0x0001;
+constexpr ULONG WPM_CTLDATA = 0x0002;
+constexpr ULONG WPM_PRESPARAMS = 0x0004;
+constexpr ULONG WPM_CCHTEXT = 0x0008;
+constexpr ULONG WPM_CBCTLDATA = 0x0010;
+constexpr ULONG WPM_CBPRESPARAMS = 0x0020;
+
 // Predefined window handles.
 constexpr HWND HWND_DESKTOP = 1;
 constexpr HWND HWND_OBJECT = 2;
@@ -232,6 +273,8 @@ constexpr ULONG WM_ENABLE = 0x0004;
 constexpr ULONG WM_SHOW = 0x0005;
 constexpr ULONG WM_MOVE = 0x0006;
 constexpr ULONG WM_SIZE = 0x0007;
+constexpr ULONG WM_SETWINDOWPARAMS = 0x000B;
+constexpr ULONG WM_QUERYWINDOWPARAMS = 0x000C;
 constexpr ULONG WM_ACTIVATE = 0x000D;
 constexpr ULONG WM_SETFOCUS = 0x000F;
 constexpr ULONG WM_COMMAND = 0x0020;
@@ -569,6 +612,8 @@ BOOL WinGetMsg(HAB hab, PQMSG qmsg, HWND filter, ULONG first, ULONG last);
 BOOL WinPeekMsg(HAB hab, PQMSG qmsg, HWND filter, ULONG first, ULONG last, ULONG options);
 BOOL WinWaitMsg(HAB hab, ULONG first, ULONG last);
 MRESULT WinDispatchMsg(HAB hab, PQMSG qmsg);
+// TRUE while the calling thread runs a message that another thread sent it.
+BOOL WinInSendMsg(HAB hab);
 // Waits for an event semaphore; on a thread with a queue it serves incoming sends meanwhile.
 APIRET WinWaitEventSem(HEV hev, ULONG timeoutMs);
 
@@ -576,6 +621,7 @@ HWND WinWindowFromID(HWND parent, ULONG id);
 // Copies the window's class name (a predefined class as "#n") and returns its length; 0 for no
 // window.
 LONG WinQueryClassName(HWND hwnd, LONG cchMax, PCHAR buffer);
+BOOL WinSetOwner(HWND hwnd, HWND owner);
 HWND WinQueryWindow(HWND hwnd, LONG cmd);
 BOOL WinSetWindowText(HWND hwnd, PCSZ text);
 LONG WinQueryWindowText(HWND hwnd, LONG cchMax, PCHAR buffer);

@@ -1,0 +1,12 @@
+#include "platform/driver/notify.h"
+
+#include "platform/pm/system.h"
+
+namespace pm {
+
+void NotifyChanged(HWND hwnd, unsigned changes) {
+  Lock lock(Sys().mutex);
+  if (Sys().find(hwnd)) Sys().notify(hwnd, changes & ~(kCreated | kDestroyed));
+}
+
+}  // namespace pm

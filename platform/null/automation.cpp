@@ -1,0 +1,61 @@
+#include "platform/null/automation.h"
+
+#include <exception>
+#include <thread>
+
+#include "platform/driver/input.h"
+#include "platform/pm/system.h"
+
+namespace pm::automation {
+
+namespace {
+
+void QuitUiThread() {
+  Lock lock(Sys().mutex);
+  MessageQueue* ui = Sys().uiQueue();
+  if (!ui) return;
+  QMSG quit{};
+  quit.msg = WM_QUIT;
+  PostToQueue(lock, *ui, quit);
+}
+
+}  // namespace
+
+int Run(const std::function<int()>& program, const std::function<void()>& script) {
+  std::exception_ptr failure;
+  std::thread runner([&] {
+    try {
+      script();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    QuitUiThread();
+  });
+  int result = program();
+  runner.join();
+  if (failure) std::rethrow_exception(failure);
+  return result;
+}
+
+void Settle(std::chrono::milliseconds timeout) {
+  if (!WaitUntilIdle(timeout)) throw AutomationError("the program did not settle");
+}
+
+void Act(std::function<void()> action) {
+  Settle();
+  PostInput(std::move(action));
+  Settle();
+}
+
+void WaitFor(const std::function<bool()>& condition, const std::string& what,
+             std::chrono::milliseconds timeout) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    Settle(timeout);
+    if (condition()) return;
+    if (std::chrono::steady_clock::now() >= deadline) throw AutomationError("no " + what);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+}  // namespace pm::automation

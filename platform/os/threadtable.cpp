@@ -1,0 +1,88 @@
+#include "platform/os/threadtable.h"
+
+#include <thread>
+
+#include "platform/os/activity.h"
+#include "platform/os/oshooks.h"
+
+namespace os {
+
+namespace {
+thread_local TID tCurrent = 0;
+}
+
+ThreadTable& ThreadTable::instance() {
+  static ThreadTable* table = new ThreadTable;  // never destroyed: threads may outlive main()
+  return *table;
+}
+
+TID ThreadTable::current() {
+  return tCurrent;
+}
+
+APIRET ThreadTable::create(PTID ptid, PFNTHREAD pfn, ULONG param) {
+  TID tid;
+  {
+    std::lock_guard lock(mutex_);
+    tid = next_++;
+    records_[tid] = Record{};
+  }
+  try {
+    std::thread([this, tid, pfn, param] { run(tid, pfn, param); }).detach();
+  } catch (const std::system_error&) {
+    std::lock_guard lock(mutex_);
+    records_.erase(tid);
+    return ERROR_NOT_ENOUGH_MEMORY;
+  }
+  *ptid = tid;
+  return NO_ERROR;
+}
+
+void ThreadTable::run(TID tid, PFNTHREAD pfn, ULONG param) {
+  tCurrent = tid;
+  ThreadStartsRunning();
+  try {
+    pfn(param);
+  } catch (const ThreadExit&) {
+  }
+  if (Hooks* hooks = CurrentHooks()) hooks->threadEnding();
+  ThreadStopsRunning();
+  {
+    std::lock_guard lock(mutex_);
+    records_[tid].ended = true;
+  }
+  cv_.notify_all();
+  if (Hooks* hooks = CurrentHooks()) hooks->wake();
+}
+
+bool ThreadTable::ended(TID tid) {
+  std::lock_guard lock(mutex_);
+  auto it = records_.find(tid);
+  return it == records_.end() || it->second.ended;
+}
+
+APIRET ThreadTable::wait(TID tid, bool block) {
+  {
+    std::lock_guard lock(mutex_);
+    if (tid == tCurrent || records_.find(tid) == records_.end()) return ERROR_INVALID_THREADID;
+  }
+  if (!block) {
+    if (!ended(tid)) return ERROR_THREAD_NOT_TERMINATED;
+  } else {
+    bool done = false;
+    Hooks* hooks = CurrentHooks();
+    if (!hooks || !hooks->serveWhileWaiting([&] { return ended(tid); }, std::nullopt, &done)) {
+      BlockedScope blocked;
+      std::unique_lock lock(mutex_);
+      cv_.wait(lock, [&] {
+        auto it = records_.find(tid);
+        return it == records_.end() || it->second.ended;
+      });
+    }
+  }
+  std::lock_guard lock(mutex_);
+  records_.erase(tid);
+  return NO_ERROR;
+}
+
+}  // namespace os

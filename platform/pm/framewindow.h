@@ -1,0 +1,35 @@
+#pragma once
+// The frame window (WC_FRAME): title bar, system menu, minimise and maximise buttons and menu bar
+// as child windows with the FID_* ids, the client (FID_CLIENT) filling the rest, the accelerator
+// table and the icon, all from the creation flags and resource id of its FRAMECDATA.
+//
+// Layout, in pels, with the driver's FrameMetrics (null driver: border 4/3/1, rows of 20): the
+// border given by FCF_SIZEBORDER, FCF_DLGBORDER or FCF_BORDER runs round the frame; the top row
+// below it holds the system menu (a square at the left), the min/max buttons (a square each at
+// the right) and the title bar between them; the menu bar row follows; the client takes what is
+// left. So a 400 x 300 frame with FCF_STANDARD has its client at (4, 4), 392 x 252.
+//
+// The frame passes WM_COMMAND, WM_INITMENU, WM_MENUSELECT, WM_MENUEND and WM_HELP from its
+// controls to the client, and WM_CLOSE too; WM_SYSCOMMAND SC_CLOSE posts WM_CLOSE to the client
+// (to the frame itself when it has none), SC_MAXIMIZE, SC_MINIMIZE and SC_RESTORE change its
+// state. Dialog procedures hand what they do not handle to FrameWindowProc.
+
+#include "platform/pm/pmwin.h"
+#include "platform/pm/resource.h"
+
+namespace pm {
+
+MRESULT FrameWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+// The frame's accelerator table, creation flags and icon resource id.
+const AccelTableDef* FrameAccelTable(HWND frame);
+ULONG FrameFlags(HWND frame);
+ULONG FrameIcon(HWND frame);
+
+// The shell position of a frame created with FCF_SHELLPOSITION.
+constexpr LONG kShellX = 16;
+constexpr LONG kShellY = 16;
+constexpr LONG kShellCx = 640;
+constexpr LONG kShellCy = 480;
+
+}  // namespace pm
