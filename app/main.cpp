@@ -2,13 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/driver/driver.h"
 #include "platform/null/nulldriver.h"
+#include "platform/os/dosproc.h"
 #include "platform/pm/resource.h"
 #if defined(TESSARY_HAVE_QT)
 #include "platform/qt/qtdriver.h"
@@ -29,14 +28,20 @@ constexpr const char* kUsage =
     "  --help         show this help and end\n"
     "  --version      show the version and end\n";
 
-std::unique_ptr<pm::Driver> MakeDriver(std::string_view name) {
+// Installs the named driver; false when there is none of that name. The desktop's is the
+// default where it is built in.
+bool InstallDriver(std::string_view name) {
 #if defined(TESSARY_HAVE_QT)
-  if (name.empty() || name == "qt") return pm::qt::MakeQtDriver();
-#else
-  if (name.empty()) return pm::MakeNullDriver();
+  if (name.empty() || name == "qt") {
+    pm::SetDriver(pm::qt::MakeQtDriver());
+    return true;
+  }
 #endif
-  if (name == "null") return pm::MakeNullDriver();
-  return nullptr;
+  if (name.empty() || name == "null") {
+    pm::InstallNullDriver();
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -64,13 +69,13 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::unique_ptr<pm::Driver> driver = MakeDriver(driverName);
-  if (!driver) {
+  WinSetResources(&tessaryResources);
+  if (!InstallDriver(driverName)) {
     std::fprintf(stderr, "tessary: unknown driver '%s'\n", driverName.c_str());
     return 1;
   }
-  WinSetResources(&tessaryResources);
-  pm::SetDriver(std::move(driver));
   arguments.push_back(nullptr);
-  return TessaryMain(static_cast<int>(arguments.size()) - 1, arguments.data());
+  int exitCode = TessaryMain(static_cast<int>(arguments.size()) - 1, arguments.data());
+  // The process ends through the control program, which runs the exit routine first.
+  DosExit(EXIT_PROCESS, static_cast<ULONG>(exitCode));
 }

@@ -27,8 +27,7 @@ bool GoesOn(SaveOffer offer) {
   return offer != SaveOffer::Cancelled && offer != SaveOffer::SaveFailed;
 }
 
-void FillFileDialog(FILEDLG* dialog, ULONG flags, PSZ title, PSZ okButton, PFNWP proc,
-                    USHORT id) {
+void FillFileDialog(FILEDLG* dialog, ULONG flags, PSZ title, PSZ okButton, PFNWP proc, USHORT id) {
   std::memset(dialog, 0, sizeof *dialog);
   dialog->cbSize = FILEDLG_RECORD_SIZE;
   dialog->fl = flags;
@@ -179,8 +178,7 @@ void LoadStartupFile() {
   std::size_t nameSize = sizeof currentFileName;
   if (name[0] == '\0') {
     // A stored name without its zero inside the field would be cut to another file's name.
-    if (!FieldHoldsText(blob.lastFile, sizeof blob.lastFile) || blob.lastFile[0] == '\0')
-      return;
+    if (!FieldHoldsText(blob.lastFile, sizeof blob.lastFile) || blob.lastFile[0] == '\0') return;
     name = blob.lastFile;
     nameSize = sizeof blob.lastFile;
   }
@@ -194,8 +192,7 @@ void LoadStartupFile() {
     const CardRecord& card = cardTable.cards[i];
     std::printf("Lastname: %.*s \n Cards: %.*s \n Index:%d\n",
                 static_cast<int>(sizeof card.tabText), card.tabText,
-                static_cast<int>(sizeof card.notes), card.notes,
-                static_cast<int>(card.sortOrder));
+                static_cast<int>(sizeof card.notes), card.notes, static_cast<int>(card.sortOrder));
   }
   maxTabWidth = 0;
   UpdateTitle(hwndFrame);

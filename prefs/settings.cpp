@@ -47,8 +47,7 @@ BOOL LoadSettings(SettingsRecord* record) {
 
   ULONG version = 0;
   ULONG size = sizeof version;
-  if (!PrfQueryProfileData(HINI_USERPROFILE, SETTINGS_APP, SETTINGS_KEY_VERSION, &version,
-                           &size) ||
+  if (!PrfQueryProfileData(HINI_USERPROFILE, SETTINGS_APP, SETTINGS_KEY_VERSION, &version, &size) ||
       size != sizeof version)
     return UseDefaults(record);
   if (version != SETTINGS_VERSION) {
@@ -90,8 +89,8 @@ void SaveSettings(SettingsRecord* record) {
   BOOL written = PrfWriteProfileData(HINI_USERPROFILE, SETTINGS_APP, SETTINGS_KEY_PROFILE,
                                      &record->blob, sizeof record->blob);
   if (written && record->driverData)
-    PrfWriteProfileData(HINI_USERPROFILE, SETTINGS_APP, SETTINGS_KEY_DRIVERDATA,
-                        record->driverData, record->driverDataSize);
+    PrfWriteProfileData(HINI_USERPROFILE, SETTINGS_APP, SETTINGS_KEY_DRIVERDATA, record->driverData,
+                        record->driverDataSize);
 }
 
 void FillProfileBlob(SettingsRecord* record) {

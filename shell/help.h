@@ -3,7 +3,6 @@
 
 #include "platform/os2.h"
 
-
 void SetUpHelp();
 void EndHelp();
 void ShowHelpPanel(ULONG panel);

@@ -18,7 +18,9 @@ MRESULT NewCardDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
 MRESULT FindDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return WinDefDlgProc(dialog, msg, mp1, mp2);
 }
-ULONG SearchCard(LONG, PCSZ, BOOL) { return 0; }
+ULONG SearchCard(LONG, PCSZ, BOOL) {
+  return 0;
+}
 
 void EditUndo() {}
 void EditCut() {}
@@ -32,16 +34,26 @@ void SetMenuItemEnabled(HWND, USHORT, BOOL) {}
 MRESULT ColoursDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return WinDefDlgProc(dialog, msg, mp1, mp2);
 }
-BOOL FillColourLists(HWND) { return FALSE; }
-BOOL ApplyColours(HWND) { return FALSE; }
+BOOL FillColourLists(HWND) {
+  return FALSE;
+}
+BOOL ApplyColours(HWND) {
+  return FALSE;
+}
 
 void ChooseNotesFont() {}
 void ComputeOutlineFontSize(FIXED, PFATTRS) {}
-ULONG IsoComplianceWarning(const FONTMETRICS*) { return 0; }
+ULONG IsoComplianceWarning(const FONTMETRICS*) {
+  return 0;
+}
 void QueryFontMetrics(PFATTRS, PFONTMETRICS) {}
 
-BOOL PrintAll() { return FALSE; }
-BOOL PrintCurrent() { return FALSE; }
+BOOL PrintAll() {
+  return FALSE;
+}
+BOOL PrintCurrent() {
+  return FALSE;
+}
 
 // Help stays unavailable: every help request does nothing.
 void SetUpHelp() {}

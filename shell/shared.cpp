@@ -13,4 +13,4 @@ char clientClassName[60] = {};
 char untitledName[256] = {};
 
 BOOL deckModified = FALSE;
-BOOL pageSyncEnabled = TRUE;
+std::atomic<BOOL> pageSyncEnabled = TRUE;

@@ -1,9 +1,11 @@
 #include "shell/startup.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "cards/cardfile.h"
 #include "cards/filecmds.h"
+#include "platform/pm/initerror.h"
 #include "prefs/settings.h"
 #include "resources/ids.h"
 #include "shell/client.h"
@@ -15,14 +17,15 @@
 #include "view/pagesync.h"
 #include "view/worker.h"
 
-static_assert(NOTEBOOK_STYLE ==
-              (WS_VISIBLE | WS_GROUP | WS_TABSTOP | BKS_BACKPAGESTR | BKS_MAJORTABTOP |
-               BKS_ROUNDEDTABS));
+static_assert(NOTEBOOK_STYLE == (WS_VISIBLE | WS_GROUP | WS_TABSTOP | BKS_BACKPAGESTR |
+                                 BKS_MAJORTABTOP | BKS_ROUNDEDTABS));
 static_assert(MLE_STYLE == 6);
 
 namespace {
 
-void Beep() { DosBeep(60, 100); }
+void Beep() {
+  DosBeep(60, 100);
+}
 
 int MainWindowFailed() {
   ShowMessage(HWND_DESKTOP, IDMSG_MAINWINCREATEFAILED, MB_ERROR, TRUE);
@@ -50,8 +53,8 @@ BOOL PrepareApplication() {
     return FALSE;
   if (!WinLoadString(habMain, NULLHANDLE, IDS_UNTITLED, sizeof untitledName, untitledName))
     return FALSE;
-  if (!WinRegisterClass(habMain, clientClassName, ClientWindowProc,
-                        CS_SIZEREDRAW | CS_CLIPCHILDREN, 0))
+  if (!WinRegisterClass(habMain, clientClassName, ClientWindowProc, CS_SIZEREDRAW | CS_CLIPCHILDREN,
+                        0))
     return FALSE;
   return StartWorker();
 }
@@ -60,6 +63,9 @@ int TessaryMain(int argc, char** argv) {
   habMain = WinInitialize(0);
   if (!habMain) {
     Beep();
+    const char* slash = argc > 0 ? std::strrchr(argv[0], '/') : nullptr;
+    const char* program = argc > 0 ? (slash ? slash + 1 : argv[0]) : "tessary";
+    std::fprintf(stderr, "%s: %s\n", program, pm::LastInitError().c_str());
     return 1;
   }
   hmqMain = WinCreateMsgQueue(habMain, 0);
@@ -74,21 +80,22 @@ int TessaryMain(int argc, char** argv) {
   }
 
   ULONG frameFlags = FCF_STANDARD;
-  hwndFrame = WinCreateStdWindow(HWND_DESKTOP, 0, &frameFlags, clientClassName, nullptr,
-                                 WS_VISIBLE, NULLHANDLE, ID_RESOURCE, &hwndClient);
+  hwndFrame = WinCreateStdWindow(HWND_DESKTOP, 0, &frameFlags, clientClassName, nullptr, WS_VISIBLE,
+                                 NULLHANDLE, ID_RESOURCE, &hwndClient);
   if (!hwndFrame) return MainWindowFailed();
   hwndNotebook = WinCreateWindow(hwndClient, WC_NOTEBOOK, nullptr, NOTEBOOK_STYLE, 0, 0, 0, 0,
                                  hwndClient, HWND_TOP, NOTEBOOK_WINDOW_ID, nullptr, nullptr);
   if (!hwndNotebook) return MainWindowFailed();
   RECTL rect = {};
   WinQueryWindowRect(hwndNotebook, &rect);
-  hwndMle = WinCreateWindow(hwndClient, WC_MLE, "", MLE_STYLE, rect.xLeft, rect.yBottom,
-                            rect.xRight, rect.yTop, hwndClient, HWND_TOP, MLE_WINDOW_ID, nullptr,
-                            nullptr);
+  hwndMle =
+      WinCreateWindow(hwndClient, WC_MLE, "", MLE_STYLE, rect.xLeft, rect.yBottom, rect.xRight,
+                      rect.yTop, hwndClient, HWND_TOP, MLE_WINDOW_ID, nullptr, nullptr);
   if (!hwndMle) return MainWindowFailed();
   prevMleProc = WinSubclassWindow(hwndMle, EditorPaintHook);
   WinSendMsg(hwndMle, MLM_FORMAT, MPFROMLONG(MLFIE_NOTRANS), MPVOID);
   WinSendMsg(hwndMle, MLM_SETTEXTLIMIT, MPFROMLONG(NOTES_TEXT_LIMIT), MPVOID);
+  EditorCardsReplaced();  // the MLE holds no card's notes until the first load
   hwndPopupMenu = WinLoadMenu(hwndClient, NULLHANDLE, ID_POPUPMENU);
   SetUpHelp();
 
@@ -108,7 +115,8 @@ int TessaryMain(int argc, char** argv) {
   WinSetFocus(HWND_DESKTOP, hwndNotebook);
 
   QMSG qmsg;
-  while (WinGetMsg(habMain, &qmsg, NULLHANDLE, 0, 0)) WinDispatchMsg(habMain, &qmsg);
+  while (WinGetMsg(habMain, &qmsg, NULLHANDLE, 0, 0))
+    WinDispatchMsg(habMain, &qmsg);
 
   EndHelp();
   StopWorker();

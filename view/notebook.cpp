@@ -18,7 +18,9 @@ namespace {
 constexpr USHORT CARD_PAGE_STYLE = BKA_AUTOPAGESIZE | BKA_MINOR;
 constexpr USHORT DIVIDER_PAGE_STYLE = BKA_AUTOPAGESIZE | BKA_MAJOR;
 
-CardRecord& CardAt(LONG k) { return cardTable.cards[cardTable.cards[k].sortOrder]; }
+CardRecord& CardAt(LONG k) {
+  return cardTable.cards[cardTable.cards[k].sortOrder];
+}
 
 ULONG InsertPage(HWND notebook, ULONG reference, USHORT style, USHORT order) {
   return LONGFROMMR(
@@ -71,9 +73,6 @@ ULONG RebuildNotebook(HWND notebook) {
   WinEnableWindowUpdate(notebook, FALSE);
   maxTabWidth = 0;
   pageSyncEnabled = FALSE;
-  // The new pages may carry identifiers of deleted ones; the paint hook must still ask for
-  // the load of the page that ends up on top.
-  lastPaintedPageId = 0;
   WinSendMsg(notebook, BKM_DELETEPAGE, MPFROMLONG(0), MPFROMSHORT(BKA_ALL));
   std::memset(LetterTabTable, 0, sizeof LetterTabTable);
   for (LONG k = 0; k < cardTable.count; ++k) {

@@ -18,15 +18,21 @@ ULONG TopPageId() {
       WinSendMsg(hwndNotebook, BKM_QUERYPAGEID, MPFROMLONG(0), MPFROM2SHORT(BKA_TOP, BKA_MINOR)));
 }
 
-bool EditorChanged() { return LONGFROMMR(WinSendMsg(hwndMle, MLM_QUERYCHANGED, MPVOID, MPVOID)); }
+bool EditorChanged() {
+  return LONGFROMMR(WinSendMsg(hwndMle, MLM_QUERYCHANGED, MPVOID, MPVOID));
+}
 
-void ClearEditorChanged() { WinSendMsg(hwndMle, MLM_SETCHANGED, MPFROMLONG(FALSE), MPVOID); }
+void ClearEditorChanged() {
+  WinSendMsg(hwndMle, MLM_SETCHANGED, MPFROMLONG(FALSE), MPVOID);
+}
 
 void TurnToPage(ULONG pageId) {
   WinSendMsg(hwndNotebook, BKM_TURNTOPAGE, MPFROMLONG(pageId), MPVOID);
 }
 
-ULONG PageAtSortPosition(LONG k) { return cardTable.cards[cardTable.cards[k].sortOrder].pageId; }
+ULONG PageAtSortPosition(LONG k) {
+  return cardTable.cards[cardTable.cards[k].sortOrder].pageId;
+}
 
 // Where a divider page leads when the user arrives on it from `pageLeft`: to the letter's
 // first card, or, coming from that very card (paging back), to the card before it.
@@ -37,7 +43,9 @@ ULONG DividerTarget(const LetterTabEntry& entry, ULONG pageLeft) {
   return entry.firstCardPageId;
 }
 
-bool SlotHoldsCard(LONG s) { return s >= 0 && s < cardTable.count; }
+bool SlotHoldsCard(LONG s) {
+  return s >= 0 && s < cardTable.count;
+}
 
 }  // namespace
 
@@ -45,7 +53,8 @@ void SaveEditorToCard(LONG s) {
   ULONG length = LONGFROMMR(WinSendMsg(hwndMle, MLM_QUERYTEXTLENGTH, MPVOID, MPVOID));
   if (!EditorChanged()) return;
   char* notes = cardTable.cards[s].notes;
-  WinSendMsg(hwndMle, MLM_SETIMPORTEXPORT, MPFROMP(notes), MPFROMLONG(sizeof cardTable.cards[s].notes));
+  WinSendMsg(hwndMle, MLM_SETIMPORTEXPORT, MPFROMP(notes),
+             MPFROMLONG(sizeof cardTable.cards[s].notes));
   IPT point = 0;
   ULONG count = length;
   ULONG n = LONGFROMMR(WinSendMsg(hwndMle, MLM_EXPORT, MPFROMP(&point), MPFROMP(&count)));
@@ -61,14 +70,22 @@ void CommitCurrentNotes() {
   if (SlotHoldsCard(editorCardSlot)) SaveEditorToCard(editorCardSlot);
 }
 
+void SetEditorCard(LONG slot) {
+  editorCardSlot = slot;
+  // Text that belongs to no card would have nowhere to go: the MLE takes no edits then.
+  WinSendMsg(hwndMle, MLM_SETREADONLY, MPFROMLONG(slot < 0), MPVOID);
+}
+
 void EditorCardRemoved(LONG s) {
   if (editorCardSlot == s)
-    editorCardSlot = -1;
+    SetEditorCard(-1);
   else if (editorCardSlot > s)
     --editorCardSlot;
 }
 
-void EditorCardsReplaced() { editorCardSlot = -1; }
+void EditorCardsReplaced() {
+  SetEditorCard(-1);
+}
 
 MRESULT HandlePageSelected(USHORT id, USHORT code, PPAGESELECTNOTIFY notify) {
   if (id != NOTEBOOK_ID || code != BKN_PAGESELECTED) return 0;
@@ -116,6 +133,7 @@ ULONG LoadTopPageNotes() {
   LONG s = FindCardSlot(top);
   if (!SlotHoldsCard(s)) return 0;
 
+  SetEditorCard(s);
   ULONG length = LONGFROMMR(WinSendMsg(hwndMle, MLM_QUERYTEXTLENGTH, MPVOID, MPVOID));
   WinSendMsg(hwndMle, MLM_SETSEL, MPFROMLONG(0), MPFROMLONG(length));
   WinSendMsg(hwndMle, MLM_CLEAR, MPVOID, MPVOID);
@@ -125,7 +143,6 @@ ULONG LoadTopPageNotes() {
   IPT point = 0;
   WinSendMsg(hwndMle, MLM_IMPORT, MPFROMP(&point), MPFROMLONG(m));
   ClearEditorChanged();
-  editorCardSlot = s;
   // The page selection and the paint hook suspended the MLE's drawing for the exchange.
   WinSendMsg(hwndMle, MLM_ENABLEREFRESH, MPVOID, MPVOID);
   return 0;

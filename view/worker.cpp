@@ -17,7 +17,6 @@ char workerClassName[60] = {};
 HEV workerStartEvent = NULLHANDLE;
 TID workerThreadId = 0;
 
-
 bool CreateWorkerWindow() {
   if (!WinLoadString(habWorker, NULLHANDLE, IDS_OBJECTCLASS, sizeof workerClassName,
                      workerClassName))
@@ -28,7 +27,9 @@ bool CreateWorkerWindow() {
   return hwndWorker != NULLHANDLE;
 }
 
-void ReportFailure() { WinPostMsg(hwndClient, UM_WORKER_FAILED, MPVOID, MPVOID); }
+void ReportFailure() {
+  WinPostMsg(hwndClient, UM_WORKER_FAILED, MPVOID, MPVOID);
+}
 
 }  // namespace
 
@@ -47,7 +48,9 @@ APIRET StopWorker() {
   return DosWaitThread(&workerThreadId, DCWW_WAIT);
 }
 
-BOOL PostToWorker(ULONG msg, MPARAM mp1, MPARAM mp2) { return WinPostMsg(hwndWorker, msg, mp1, mp2); }
+BOOL PostToWorker(ULONG msg, MPARAM mp1, MPARAM mp2) {
+  return WinPostMsg(hwndWorker, msg, mp1, mp2);
+}
 
 void WorkerThreadMain(ULONG) {
   habWorker = WinInitialize(0);
@@ -66,7 +69,8 @@ void WorkerThreadMain(ULONG) {
     workerReady = TRUE;
     DosPostEventSem(workerStartEvent);
     QMSG qmsg;
-    while (WinGetMsg(habWorker, &qmsg, NULLHANDLE, 0, 0)) WinDispatchMsg(habWorker, &qmsg);
+    while (WinGetMsg(habWorker, &qmsg, NULLHANDLE, 0, 0))
+      WinDispatchMsg(habWorker, &qmsg);
   } else {
     ReportFailure();
   }

@@ -1,14 +1,12 @@
 #include "platform/os/atomicfile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
-#include <vector>
 
-#include "platform/os/filedescriptor.h"
+#include "platform/os/linktarget.h"
+#include "platform/os/replacementfile.h"
 
 namespace tessary::os {
 namespace {
@@ -25,30 +23,15 @@ bool WriteAll(int fd, std::string_view contents) {
   return true;
 }
 
-// Makes the rename itself durable.
-void SyncFolder(const std::filesystem::path& folder) {
-  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir) ::fsync(dir.get());
-}
-
 }  // namespace
 
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view contents,
                            mode_t mode) {
-  const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
-  std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  FileDescriptor file(::mkostemp(name.data(), O_CLOEXEC));
-  if (!file) return false;
-  const bool written = ::fchmod(file.get(), mode) == 0 && WriteAll(file.get(), contents) &&
-                       ::fsync(file.get()) == 0 && file.close();
-  if (!written || ::rename(name.data(), path.c_str()) != 0) {
-    ::unlink(name.data());
-    return false;
-  }
-  SyncFolder(folder);
-  return true;
+  // A file the user keeps behind a symbolic link is replaced where the link points.
+  std::string target;
+  if (ResolveLinkTarget(path.string(), &target) != 0) return false;
+  ReplacementFile file;
+  return file.Create(target, mode) == 0 && WriteAll(file.Fd(), contents) && file.Commit() == 0;
 }
 
 }  // namespace tessary::os

@@ -9,8 +9,8 @@
 
 namespace tessary::os {
 
-// Writes the contents to a new file in the same folder, flushes it to the disk, gives it the
-// mode and renames it over the path. False, with the old file untouched, when any step fails.
+// Writes the contents to a new file in the same folder, with the mode, flushes it to the disk
+// and puts it in the path's place. False, with the old file untouched, when any step fails.
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view contents,
                            mode_t mode);
 

@@ -108,6 +108,7 @@ APIRET OpenResolved(const std::string& target, ULONG cbFile, ULONG ulAttribute, 
                     ULONG fsOpenMode, PEAOP2 peaop2, std::shared_ptr<OpenFile>* file,
                     ULONG* action) {
   const int access = AccessFlags(fsOpenMode & kAccessMask);
+  const OpenFile::Access allowed{access != O_WRONLY, access != O_RDONLY};
   const bool truncate = (fsOpenFlags & 0x0Fu) == OPEN_ACTION_REPLACE_IF_EXISTS;
   const mode_t createMode = (ulAttribute & FILE_READONLY) ? 0444 : 0666;
   OpenedTarget opened;
@@ -133,9 +134,9 @@ APIRET OpenResolved(const std::string& target, ULONG cbFile, ULONG ulAttribute, 
     fd = replacement->Fd();
     // Attributes given at open are part of the new version, written or not.
     changed = changed || (peaop2 != nullptr && peaop2->fpFEA2List != nullptr);
-    *file = std::make_shared<OpenFile>(std::move(replacement), changed);
+    *file = std::make_shared<OpenFile>(std::move(replacement), allowed, changed);
   } else {
-    *file = std::make_shared<OpenFile>(std::move(opened.fd));
+    *file = std::make_shared<OpenFile>(std::move(opened.fd), allowed);
   }
   if (peaop2 != nullptr && peaop2->fpFEA2List != nullptr) {
     if (const APIRET rc =

@@ -10,10 +10,10 @@
 
 namespace tessary::os {
 
-OpenFile::OpenFile(UniqueFd direct) : direct_(std::move(direct)) {}
+OpenFile::OpenFile(UniqueFd direct, Access access) : access_(access), direct_(std::move(direct)) {}
 
-OpenFile::OpenFile(std::unique_ptr<ReplacementFile> replacement, bool changed)
-    : replacement_(std::move(replacement)), changed_(changed) {}
+OpenFile::OpenFile(std::unique_ptr<ReplacementFile> replacement, Access access, bool changed)
+    : access_(access), replacement_(std::move(replacement)), changed_(changed) {}
 
 int OpenFile::Fd() const {
   return replacement_ ? replacement_->Fd() : direct_.Get();
@@ -21,6 +21,9 @@ int OpenFile::Fd() const {
 
 APIRET OpenFile::Read(void* buffer, ULONG cb, ULONG* actual) {
   std::lock_guard lock(mutex_);
+  *actual = 0;
+  if (Fd() < 0) return ERROR_INVALID_HANDLE;
+  if (!access_.read) return ERROR_ACCESS_DENIED;
   auto* bytes = static_cast<char*>(buffer);
   ULONG done = 0;
   APIRET rc = NO_ERROR;
@@ -41,6 +44,8 @@ APIRET OpenFile::Read(void* buffer, ULONG cb, ULONG* actual) {
 APIRET OpenFile::Write(const void* buffer, ULONG cb, ULONG* actual) {
   std::lock_guard lock(mutex_);
   *actual = 0;
+  if (Fd() < 0) return ERROR_INVALID_HANDLE;
+  if (!access_.write) return ERROR_ACCESS_DENIED;
   if (failure_ != NO_ERROR) return failure_;
   const auto* bytes = static_cast<const char*>(buffer);
   ULONG wanted = cb;

@@ -13,9 +13,15 @@ namespace tessary::os {
 
 class OpenFile {
  public:
-  explicit OpenFile(UniqueFd direct);
+  // What the handle may do, whatever its descriptor allows.
+  struct Access {
+    bool read;
+    bool write;
+  };
+
+  OpenFile(UniqueFd direct, Access access);
   // `changed` says whether closing replaces the file even when nothing is written.
-  OpenFile(std::unique_ptr<ReplacementFile> replacement, bool changed);
+  OpenFile(std::unique_ptr<ReplacementFile> replacement, Access access, bool changed);
 
   APIRET Read(void* buffer, ULONG cb, ULONG* actual);
   APIRET Write(const void* buffer, ULONG cb, ULONG* actual);
@@ -25,6 +31,7 @@ class OpenFile {
   int Fd() const;
 
   std::mutex mutex_;
+  Access access_;
   UniqueFd direct_;
   std::unique_ptr<ReplacementFile> replacement_;
   bool changed_ = false;

@@ -9,8 +9,8 @@
 
 #include "platform/os/atomicfile.h"
 #include "platform/os/configfolder.h"
-#include "platform/os/filedescriptor.h"
 #include "platform/os/profileformat.h"
+#include "platform/os/uniquefd.h"
 
 namespace tessary::os {
 namespace {
@@ -24,15 +24,15 @@ std::filesystem::path ProfileFile() {
 
 // Nothing on a read error; an empty text when there is no file.
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file) {
+  UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.Valid()) {
     if (errno == ENOENT) return std::string();
     return std::nullopt;
   }
   std::string text;
   char buffer[16384];
   for (;;) {
-    const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+    const ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
     if (n == 0) return text;
     if (n < 0) {
       if (errno == EINTR) continue;

@@ -33,6 +33,12 @@ class Mle : public WindowObject {
   const MleEditor& editor() const { return editor_; }
   MleEditor& editor() { return editor_; }
   const std::string& text() const { return editor_.text().text(); }
+  IPT anchor() const { return editor_.text().anchor(); }
+  IPT cursor() const { return editor_.text().cursor(); }
+  ULONG limit() const { return editor_.text().limit(); }
+  bool changedFlag() const { return editor_.changed(); }
+  LONG textColor() const { return editor_.textColor(); }
+  LONG backColor() const { return editor_.backColor(); }
   bool refreshEnabled() const { return refresh_; }
   bool readOnly() const { return readOnly_; }
   ULONG format() const { return format_; }

@@ -238,6 +238,16 @@ TEST_F(CardFile, TextsWithoutTheirNulAreCutInsideTheirFields) {
   EXPECT_EQ(SortOrders(), (std::vector<ULONG>{1, 0}));
 }
 
+TEST_F(CardFile, NamesAreTheFileSystemsBytes) {
+  const std::string name = "\x90mile \xFF.tsy";  // not UTF-8
+  SetTable(kThreeCards.Bytes());
+  ASSERT_EQ(WriteCardFile(dir_.Path(name).c_str()), TRUE);
+  EXPECT_EQ(dir_.Entries(), std::set<std::string>{name});
+  cardTable = CardTable{};
+  ASSERT_EQ(ReadCardFile(dir_.Path(name).c_str(), nullptr), TRUE);
+  EXPECT_EQ(TableBytes(), kThreeCards.Bytes());
+}
+
 TEST_F(CardFile, ReadFailsWhenTheFileCannotBeOpened) {
   std::filesystem::create_directory(dir_.Path("folder"));
   for (const std::string& path : {dir_.Path("missing"), dir_.Path("folder")}) {

@@ -198,7 +198,7 @@ TEST(DosFileHandles, UnknownAndClosedHandlesAreRefused) {
   }
 }
 
-TEST(DosRead, ReadsUntilTheEndOfTheFile) {
+TEST(DosRead, ReadsUntilTheEndOfTheFileOnHandlesOpenedForIt) {
   ScratchDir dir;
   WriteFileBytes(dir.Path("card"), "hello");
   HFILE file = NULLHANDLE;
@@ -212,7 +212,12 @@ TEST(DosRead, ReadsUntilTheEndOfTheFile) {
   EXPECT_EQ(std::string(buffer, actual), "lo");
   EXPECT_EQ(DosRead(file, buffer, sizeof buffer, &actual), NO_ERROR);
   EXPECT_EQ(actual, 0u);
-  EXPECT_EQ(DosWrite(file, "x", 1, &actual), ERROR_INVALID_HANDLE);
+  EXPECT_EQ(DosWrite(file, "x", 1, &actual), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(DosClose(file), NO_ERROR);
+  EXPECT_EQ(ReadFileBytes(dir.Path("card")), "hello");
+
+  ASSERT_EQ(Open(dir.Path("card"), kWriteFlags, kWriteMode, &file, &action), NO_ERROR);
+  EXPECT_EQ(DosRead(file, buffer, sizeof buffer, &actual), ERROR_ACCESS_DENIED);
   EXPECT_EQ(DosClose(file), NO_ERROR);
 }
 

@@ -47,6 +47,17 @@ TEST_F(ProfileTest, WithoutConfigHomeTheProfileIsUnderHome) {
   }
 }
 
+TEST_F(ProfileTest, ProfileBehindALinkIsWrittenWhereTheLinkPoints) {
+  const std::filesystem::path kept = root_ / "dotfiles" / "profile.ini";
+  std::filesystem::create_directories(kept.parent_path());
+  std::filesystem::create_directories(ProfileFile().parent_path());
+  std::filesystem::create_symlink(kept, ProfileFile());
+  ASSERT_TRUE(Write("TESSARY", "Version", Pattern(4)));
+  EXPECT_TRUE(std::filesystem::is_symlink(ProfileFile()));
+  EXPECT_TRUE(std::filesystem::is_regular_file(kept));
+  EXPECT_EQ(Read("TESSARY", "Version"), Pattern(4));
+}
+
 TEST_F(ProfileTest, AnUnwritableFolderFailsTheWrite) {
   // A plain file where a folder is needed cannot be worked round, not even by root.
   std::ofstream(root_ / "plain") << "x";

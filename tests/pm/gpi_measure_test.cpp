@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "platform/pm/gpi_null_metrics.h"
 #include "platform/pm/pmgpi.h"
@@ -143,6 +144,27 @@ TEST_F(GpiMeasureTest, ScreenResolutionAndSystemValues) {
   EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CXMINMAXBUTTON), 24);
   EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CYMINMAXBUTTON), 20);
   EXPECT_EQ(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN), 1024);
+}
+
+TEST_F(GpiMeasureTest, AnotherThreadMeasuresTheNotebooksTabs) {
+  // As the worker measures tab texts while it rebuilds the notebook.
+  setFont(book, "12.Helv");
+  LONG widths[200] = {};
+  std::thread worker([&] {
+    for (LONG& width : widths) {
+      HPS ps = WinGetPS(book);
+      width = concat(ps, "Cole");
+      WinReleasePS(ps);
+    }
+  });
+  for (int i = 0; i < 200; ++i) {
+    HPS ps = WinGetPS(book);
+    EXPECT_EQ(metrics(ps).lMaxBaselineExt, 19);
+    WinReleasePS(ps);
+  }
+  worker.join();
+  for (LONG width : widths)
+    EXPECT_EQ(width, 4 * 8);
 }
 
 TEST_F(GpiMeasureTest, StaleAndForeignHandlesFail) {
