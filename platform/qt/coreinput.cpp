@@ -1,79 +1,72 @@
 #include "platform/qt/coreinput.h"
 
 #include "platform/driver/input.h"
+#include "platform/pm/button.h"
+#include "platform/pm/combobox.h"
 #include "platform/pm/mle_input.h"
 #include "platform/pm/notebook_input.h"
+#include "platform/pm/popupmenu.h"
+#include "platform/pm/userinput.h"
 
 namespace pm::qt::input {
 
 void Key(USHORT flags, USHORT character, USHORT virtualKey, UCHAR scanCode) {
-  PostInput([=] {
-    HWND focus = WinQueryFocus(HWND_DESKTOP);
-    if (focus == NULLHANDLE) focus = WinQueryActiveWindow(HWND_DESKTOP);
-    if (focus == NULLHANDLE) return;
-    WinPostMsg(focus, WM_CHAR,
-               MPFROMLONG(MAKEULONG(
-                   flags, static_cast<USHORT>(1u | (static_cast<unsigned>(scanCode) << 8)))),
-               MPFROM2SHORT(character, virtualKey));
-  });
+  PostInput([=] { pm::input::Key(flags, virtualKey, character, scanCode); });
 }
 
 void Close(HWND frame) {
-  PostInput([=] {
-    WinPostMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
-  });
+  PostInput([=] { pm::input::CloseButton(frame); });
 }
 
 void Place(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy) {
-  PostInput([=] { WinSetWindowPos(hwnd, NULLHANDLE, x, y, cx, cy, SWP_MOVE | SWP_SIZE); });
+  PostInput([=] {
+    SWP now{};
+    WinQueryWindowPos(hwnd, &now);
+    if (now.x != x || now.y != y) pm::input::Move(hwnd, x, y);
+    if (now.cx != cx || now.cy != cy) pm::input::Resize(hwnd, cx, cy);
+  });
 }
 
 void SetFrameState(HWND frame, ULONG state) {
-  PostInput([=] { WinSetWindowPos(frame, NULLHANDLE, 0, 0, 0, 0, state); });
+  USHORT command = state == SWP_MINIMIZE   ? SC_MINIMIZE
+                   : state == SWP_MAXIMIZE ? SC_MAXIMIZE
+                                           : SC_RESTORE;
+  PostInput([=] { pm::input::SysCommand(frame, command); });
 }
 
 void Focus(HWND hwnd) {
   PostInput([=] {
-    if (WinQueryFocus(HWND_DESKTOP) != hwnd) WinSetFocus(HWND_DESKTOP, hwnd);
+    if (WinQueryFocus(HWND_DESKTOP) != hwnd) pm::input::Focus(hwnd);
   });
 }
 
 void Activate(HWND frame) {
-  PostInput([=] { WinSetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, SWP_ACTIVATE | SWP_ZORDER); });
+  PostInput([=] {
+    if (WinQueryActiveWindow(HWND_DESKTOP) != frame)
+      WinSetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, SWP_ACTIVATE | SWP_ZORDER);
+  });
 }
 
-void MenuOpening(HWND menu, USHORT submenuId) {
-  PostInput([=] {
-    HWND owner = WinQueryWindow(menu, QW_OWNER);
-    WinSendMsg(owner, WM_INITMENU, MPFROMSHORT(submenuId), MPFROMHWND(menu));
-  });
+void MenuOpening(HWND submenu) {
+  PostInput([=] { pm::input::OpenSubmenu(submenu); });
 }
 
 void MenuItemChosen(HWND menu, USHORT id) {
-  PostInput([=] {
-    HWND owner = WinQueryWindow(menu, QW_OWNER);
-    WinSendMsg(owner, WM_MENUSELECT, MPFROM2SHORT(id, TRUE), MPFROMHWND(menu));
-    WinPostMsg(owner, WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
-  });
+  PostInput([=] { pm::input::ChooseMenuItem(menu, id); });
 }
 
 void MenuDismissed(HWND menu) {
   PostInput([=] {
-    HWND owner = WinQueryWindow(menu, QW_OWNER);
-    WinSendMsg(owner, WM_MENUEND, MPFROMSHORT(WinQueryWindowUShort(menu, QWS_ID)),
-               MPFROMHWND(menu));
+    if (PopupMenuState(menu).open) pm::input::DismissPopup(menu);
   });
 }
 
 void ButtonPressed(HWND button) {
-  PostInput([=] { WinSendMsg(button, BM_CLICK, MPFROMLONG(FALSE), MPVOID); });
+  PostInput([=] { PressButton(button); });
 }
 
 void RightButton(HWND hwnd, LONG x, LONG y) {
-  PostInput([=] {
-    WinPostMsg(hwnd, WM_BUTTON2DOWN, MPFROM2SHORT(static_cast<USHORT>(x), static_cast<USHORT>(y)),
-               MPVOID);
-  });
+  PostInput([=] { pm::input::ButtonDown(hwnd, 2, x, y); });
 }
 
 void NotebookTab(HWND notebook, ULONG pageId) {
@@ -93,9 +86,7 @@ void MleSelected(HWND mle, IPT anchor, IPT cursor) {
 }
 
 void ComboSelected(HWND combo, LONG index) {
-  PostInput([=] {
-    WinSendMsg(combo, LM_SELECTITEM, MPFROMSHORT(static_cast<USHORT>(index)), MPFROMLONG(TRUE));
-  });
+  PostInput([=] { ChooseComboBoxItem(combo, index); });
 }
 
 }  // namespace pm::qt::input

@@ -21,8 +21,8 @@ void Place(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy);
 void SetFrameState(HWND frame, ULONG state);
 void Focus(HWND hwnd);
 void Activate(HWND frame);
-// A submenu of a menu (the menu bar, a pop-up menu) is about to open.
-void MenuOpening(HWND menu, USHORT submenuId);
+// A submenu (of the menu bar or a pop-up menu) is about to open.
+void MenuOpening(HWND submenu);
 void MenuItemChosen(HWND menu, USHORT id);
 void MenuDismissed(HWND menu);
 void ButtonPressed(HWND button);

@@ -53,9 +53,8 @@ void MenuBuilder::fill(QWidget* target, HWND coreMenu, const std::vector<MenuEnt
     if (!e.items.empty() || (e.style & MIS_SUBMENU)) {
       auto* sub = new QMenu(e.text, target);
       action = sub->menuAction();
-      HWND owner = coreMenu;
-      USHORT id = e.id;
-      connect(sub, &QMenu::aboutToShow, this, [owner, id] { input::MenuOpening(owner, id); });
+      HWND submenu = e.submenu;
+      connect(sub, &QMenu::aboutToShow, this, [submenu] { input::MenuOpening(submenu); });
       fill(sub, e.submenu, e.items);
     } else {
       action = new QAction(e.text, target);

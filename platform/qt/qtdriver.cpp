@@ -49,6 +49,7 @@ bool QtDriver::connect(std::string& error) {
 
 void QtDriver::disconnect() {
   pump_.attach(nullptr);
+  popup_.reset();
   mirrors_.clear();
   app_.reset();
 }
@@ -72,10 +73,38 @@ void QtDriver::measureDesktop() {
   menuBarCy_ = probe.sizeHint().height();
 }
 
+void QtDriver::flush() {
+  mirrors_.flush();
+  std::vector<HWND> popups = std::move(popupsToOpen_);
+  popupsToOpen_.clear();
+  for (HWND menu : popups) {
+    if (!popup_) popup_ = std::make_unique<PopupMenu>(mirrors_);
+    popup_->open(menu);
+  }
+}
+
 void QtDriver::pump(std::chrono::milliseconds maxWait) {
-  mirrors_.flush();
+  flush();
   pump_.pump(maxWait);
-  mirrors_.flush();
+  flush();
+}
+
+FrameMetrics QtDriver::frameMetrics() {
+  // The desktop's own title bar and border lie outside the widgets: a frame's rectangle is the
+  // inside of its top-level window.
+  FrameMetrics m;
+  m.sizeBorder = 0;
+  m.dialogBorder = 0;
+  m.thinBorder = 0;
+  m.titleBar = 0;
+  m.menuBar = menuBarCy_;
+  m.screenCx = screenCx_;
+  m.screenCy = screenCy_;
+  return m;
+}
+
+void QtDriver::popupMenu(HWND menu) {
+  popupsToOpen_.push_back(menu);
 }
 
 void QtDriver::wake() {
@@ -93,7 +122,7 @@ void QtDriver::changed(HWND hwnd, unsigned changes) {
 }
 
 QWidget* QtDriver::widgetFor(HWND hwnd) {
-  mirrors_.flush();
+  flush();
   return mirrors_.widgetOf(hwnd);
 }
 

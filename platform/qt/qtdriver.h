@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <memory>
+#include <vector>
 
 #include "platform/driver/driver.h"
 #include "platform/qt/eventpump.h"
 #include "platform/qt/mirrorhost.h"
+#include "platform/qt/popupmenu.h"
 
 namespace pm::qt {
 
@@ -26,6 +28,9 @@ class QtDriver : public Driver {
   void destroyed(HWND hwnd) override;
   void changed(HWND hwnd, unsigned changes) override;
 
+  FrameMetrics frameMetrics() override;
+  void popupMenu(HWND menu) override;
+
   void beep(ULONG frequency, ULONG durationMs) override;
   void alarm(ULONG style) override;
 
@@ -41,7 +46,9 @@ class QtDriver : public Driver {
   // The widget that shows a core window (nullptr when none does); UI thread, for tests.
   QWidget* widgetFor(HWND hwnd);
   // Applies the core's pending changes to the widgets now; UI thread, for tests.
-  void flush() { mirrors_.flush(); }
+  void flush();
+  // The pop-up menu shown last (nullptr when none was); for tests.
+  QMenu* popupMenuWidget() const { return popup_ ? popup_->menu() : nullptr; }
 
  private:
   void measureDesktop();
@@ -49,6 +56,8 @@ class QtDriver : public Driver {
   std::unique_ptr<QApplication> app_;
   EventPump pump_;
   MirrorHost mirrors_;
+  std::unique_ptr<PopupMenu> popup_;
+  std::vector<HWND> popupsToOpen_;
   // Taken on the UI thread at connect, read on any thread.
   std::atomic<LONG> screenCx_{1024}, screenCy_{768}, dpi_{96};
   std::atomic<LONG> minMaxCx_{24}, minMaxCy_{20}, cellCx_{8}, cellCy_{16}, menuBarCy_{20};
