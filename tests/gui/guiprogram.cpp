@@ -1,0 +1,123 @@
+#include "tests/gui/guiprogram.h"
+
+#include <QApplication>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "cards/cardfile.h"
+#include "platform/driver/driver.h"
+#include "platform/pm/resource.h"
+#include "resources/resources.h"
+#include "shell/shared.h"
+#include "shell/startup.h"
+
+namespace gui {
+
+namespace {
+
+void WriteDeck(const std::string& path, const std::vector<Card>& cards) {
+  CardTable saved = cardTable;
+  cardTable = CardTable{};
+  for (const Card& card : cards) {
+    CardRecord& r = cardTable.cards[cardTable.count++];
+    std::strncpy(r.tabText, card.tabText.c_str(), TAB_TEXT_SIZE - 1);
+    std::strncpy(r.notes, card.notes.c_str(), NOTES_SIZE - 1);
+  }
+  RebuildSortOrder(&cardTable);
+  if (!WriteCardFile(path.c_str())) throw std::runtime_error("cannot write " + path);
+  cardTable = saved;
+  currentFileName[0] = '\0';
+}
+
+}  // namespace
+
+GuiProgram::GuiProgram(const Deck& cards) {
+  char pattern[] = "/tmp/tessary-gui-XXXXXX";
+  folder_ = mkdtemp(pattern);
+  std::filesystem::create_directories(folder_ / "config");
+  setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("TESSARY_HELP_PATH", TESSARY_SOURCE_DIR "/data", 1);
+  if (!cards.empty()) {
+    deck_ = (folder_ / "deck.tcf").string();
+    WriteDeck(deck_, cards);
+  }
+}
+
+GuiProgram::~GuiProgram() {
+  std::error_code ec;
+  std::filesystem::remove_all(folder_, ec);
+}
+
+int GuiProgram::run(const std::function<void()>& script) {
+  WinSetResources(&tessaryResources);
+  pm::SetDriver(pm::qt::MakeQtDriver());
+  std::vector<std::string> args{"tessary"};
+  if (!deck_.empty()) args.push_back(deck_);
+  std::vector<char*> argv;
+  for (std::string& a : args)
+    argv.push_back(a.data());
+  argv.push_back(nullptr);
+  return pm::automation::Run(
+      [&] {
+        int code = TessaryMain(static_cast<int>(argv.size()) - 1, argv.data());
+        // The program ends through DosExit, whose exit routine runs while everything is alive.
+        ExitCleanup(static_cast<ULONG>(code));
+        return code;
+      },
+      [&] {
+        WaitUntil(
+            [] {
+              QWidget* main = WidgetOf(hwndFrame);
+              return main != nullptr && main->isVisible();
+            },
+            "main window");
+        script();
+      });
+}
+
+void OnUi(const std::function<void()>& action) {
+  pm::automation::Act(action);
+}
+
+void WaitUntil(const std::function<bool()>& condition, const std::string& what) {
+  try {
+    pm::automation::WaitFor([&] { return AskUi<bool>(condition); }, what);
+  } catch (const pm::automation::AutomationError& error) {
+    // Said at once: a program left waiting on a question may take long to end.
+    std::fprintf(stderr, "gui: %s\n", error.what());
+    throw;
+  }
+}
+
+pm::qt::QtDriver& Driver() {
+  return dynamic_cast<pm::qt::QtDriver&>(pm::CurrentDriver());
+}
+
+QWidget* VisibleTopLevel(const char* objectName) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == QLatin1String(objectName)) return w;
+  return nullptr;
+}
+
+QWidget* VisibleWindowTitled(const QString& title) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == title) return w;
+  return nullptr;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
+
+}  // namespace gui
