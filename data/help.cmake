@@ -1,11 +1,16 @@
-# The help library goes beside the program in the build tree, so that a built program finds it
-# there, and into share/tessary/ on installation, where an installed program looks for it.
+# The help library goes beside the programs of the build tree that run the whole program (the
+# program itself and the test programs that run it), so that each finds it there, and into
+# share/tessary/ on installation, where an installed program looks for it.
 set(TESSARY_HELP_SOURCE ${CMAKE_SOURCE_DIR}/data/TESSARY.HLP)
-set(TESSARY_HELP_BUILT ${CMAKE_BINARY_DIR}/app/TESSARY.HLP)
-add_custom_command(OUTPUT ${TESSARY_HELP_BUILT}
-                   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TESSARY_HELP_SOURCE}
-                           ${TESSARY_HELP_BUILT}
-                   DEPENDS ${TESSARY_HELP_SOURCE}
-                   COMMENT "Copying the help library TESSARY.HLP")
-add_custom_target(tessary_help_library ALL DEPENDS ${TESSARY_HELP_BUILT})
+set(TESSARY_HELP_COPIES)
+foreach(folder app tests/scenarios tests/shell tests/gui)
+  set(copy ${CMAKE_BINARY_DIR}/${folder}/TESSARY.HLP)
+  add_custom_command(OUTPUT ${copy}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/${folder}
+                     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TESSARY_HELP_SOURCE} ${copy}
+                     DEPENDS ${TESSARY_HELP_SOURCE}
+                     COMMENT "Copying the help library to ${folder}")
+  list(APPEND TESSARY_HELP_COPIES ${copy})
+endforeach()
+add_custom_target(tessary_help_library ALL DEPENDS ${TESSARY_HELP_COPIES})
 install(FILES ${TESSARY_HELP_SOURCE} DESTINATION share/tessary)

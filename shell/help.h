@@ -3,6 +3,11 @@
 
 #include "platform/os2.h"
 
+// The help instance, NULLHANDLE until SetUpHelp creates it.
+extern HWND hwndHelpInstance;
+// TRUE only once the help instance exists without error and is tied to the frame.
+extern BOOL helpAvailable;
+
 void SetUpHelp();
 void EndHelp();
 void ShowHelpPanel(ULONG panel);
@@ -16,6 +21,3 @@ void HelpIndex();
 void HelpTutorial();
 // Command 9600: the modal product information dialog.
 void HelpProductInfo();
-
-MRESULT ProductInfoDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
-void TrimSystemMenu(HWND dialog);

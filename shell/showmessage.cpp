@@ -1,8 +1,7 @@
 #include "shell/showmessage.h"
 
 #include "resources/ids.h"
-
-extern HAB habMain;  // the UI thread's anchor block, set at start-up
+#include "shell/shared.h"
 
 ULONG ShowMessage(HWND owner, ULONG messageId, ULONG style, BOOL alarm) {
   char text[256];

@@ -7,10 +7,10 @@
 #include "view/pagesync.h"
 #include "view/worker.h"
 
-ULONG InsertCard(HWND notebook, CardRecord record) {
+BOOL InsertCard(HWND notebook, CardRecord record) {
   if (cardTable.count >= MAX_INSERTED_CARDS) {
     ShowMessage(hwndClient, IDMSG_DECKFULL, MB_ERROR, FALSE);
-    return 0;
+    return FALSE;
   }
   AddCard(record);
   LONG slot = cardTable.count - 1;
@@ -18,7 +18,7 @@ ULONG InsertCard(HWND notebook, CardRecord record) {
   pageSyncEnabled = TRUE;
   WinSendMsg(notebook, BKM_TURNTOPAGE, MPFROMLONG(cardTable.cards[slot].pageId), MPVOID);
   WinSendMsg(hwndMle, MLM_SETCHANGED, MPFROMLONG(FALSE), MPVOID);
-  return 0;
+  return TRUE;
 }
 
 ULONG DeleteCard(HWND notebook, ULONG pageId) {

@@ -7,5 +7,6 @@
 
 constexpr LONG MAX_INSERTED_CARDS = 19;  // an insertion is refused with this many cards present
 
-ULONG InsertCard(HWND notebook, CardRecord record);
+// TRUE when the card went into the deck; FALSE when the deck was full and nothing changed.
+BOOL InsertCard(HWND notebook, CardRecord record);
 ULONG DeleteCard(HWND notebook, ULONG pageId);

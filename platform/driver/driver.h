@@ -97,7 +97,12 @@ class Driver {
     horizontal = kNullFontResolution;
     vertical = kNullFontResolution;
   }
-  virtual LONG systemValue(LONG index) { return NullSystemValue(index); }
+  // The screen's size comes from frameMetrics(), so that the two always agree.
+  virtual LONG systemValue(LONG index) {
+    if (index == SV_CXSCREEN) return frameMetrics().screenCx;
+    if (index == SV_CYSCREEN) return frameMetrics().screenCy;
+    return NullSystemValue(index);
+  }
 
   // The character cell of the dialog font in pels. Dialog templates measure in dialog units,
   // a quarter of the cell across and an eighth of it up, so an 8 x 16 cell gives 2 pels a unit.

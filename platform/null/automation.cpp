@@ -21,7 +21,7 @@ void QuitUiThread() {
 
 }  // namespace
 
-int Run(const std::function<int()>& program, const std::function<void()>& script) {
+int RunProgram(const std::function<int()>& program, const std::function<void()>& script) {
   std::exception_ptr failure;
   std::thread runner([&] {
     try {

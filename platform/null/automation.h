@@ -19,7 +19,7 @@ class AutomationError : public std::runtime_error {
 // Runs program() here and script() on a second thread; returns what program() returns. When the
 // script ends or fails while the program still runs, the program's UI thread is sent WM_QUIT so
 // that it ends; a failure of the script is rethrown here afterwards.
-int Run(const std::function<int()>& program, const std::function<void()>& script);
+int RunProgram(const std::function<int()>& program, const std::function<void()>& script);
 
 // Waits until the program has nothing left to do; AutomationError after the time-out.
 void Settle(std::chrono::milliseconds timeout = std::chrono::seconds(10));

@@ -1,10 +1,6 @@
 #include "platform/null/automation_controls.h"
 
-#include <functional>
-#include <future>
-#include <memory>
-
-#include "platform/driver/input.h"
+#include "platform/null/automation.h"
 #include "platform/pm/gpi_null_metrics.h"
 #include "platform/pm/mle.h"
 #include "platform/pm/mle_input.h"
@@ -16,20 +12,29 @@ namespace pm::automation {
 
 namespace {
 
-// Runs f on the UI thread as input and hands back its result.
-template <class F>
-auto OnUiThread(F f) -> std::optional<decltype(f())> {
-  using Result = decltype(f());
-  auto promise = std::make_shared<std::promise<Result>>();
-  std::future<Result> future = promise->get_future();
-  PostInput([promise, f]() mutable { promise->set_value(f()); });
-  if (future.wait_for(kControlsTimeout) != std::future_status::ready) return std::nullopt;
-  return future.get();
+const Notebook& NotebookOrThrow(HWND hwnd) {
+  const Notebook* book = FindNotebook(hwnd);
+  if (book == nullptr) throw AutomationError("not a notebook window");
+  return *book;
 }
 
-bool Act(std::function<bool()> action) {
-  auto done = OnUiThread(std::move(action));
-  return done.value_or(false) && WaitUntilIdle(kControlsTimeout);
+const Mle& MleOrThrow(HWND hwnd) {
+  const Mle* mle = FindMle(hwnd);
+  if (mle == nullptr) throw AutomationError("not an MLE window");
+  return *mle;
+}
+
+// Runs action on the UI thread; a failure there is rethrown on the script's thread.
+void ActOrThrow(const std::function<void()>& action) {
+  std::exception_ptr failure;
+  Act([&] {
+    try {
+      action();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  });
+  if (failure) std::rethrow_exception(failure);
 }
 
 void CopySize(USHORT (&to)[2], const TabSize& size) {
@@ -39,99 +44,88 @@ void CopySize(USHORT (&to)[2], const TabSize& size) {
 
 }  // namespace
 
-std::optional<NotebookState> ReadNotebook(HWND notebook) {
-  auto state = OnUiThread([notebook]() -> std::optional<NotebookState> {
-    const Notebook* book = FindNotebook(notebook);
-    if (book == nullptr) return std::nullopt;
-    NotebookState s;
-    for (const NotebookPage& p : book->pages().pages())
+NotebookState ReadNotebook(HWND notebook) {
+  NotebookState s;
+  ActOrThrow([&] {
+    const Notebook& book = NotebookOrThrow(notebook);
+    for (const NotebookPage& p : book.pages().pages())
       s.pages.push_back({p.id, p.style, p.tabText, p.window});
-    s.topPage = book->topPage();
-    CopySize(s.majorTab, book->layout().majorTab);
-    CopySize(s.minorTab, book->layout().minorTab);
-    CopySize(s.pageButton, book->layout().pageButton);
+    s.topPage = book.topPage();
+    CopySize(s.majorTab, book.layout().majorTab);
+    CopySize(s.minorTab, book.layout().minorTab);
+    CopySize(s.pageButton, book.layout().pageButton);
     for (ULONG slot = 0; slot < 11; ++slot)
-      s.colors[slot] = book->color(slot);
-    s.pageRect = book->pageRect();
-    s.shownPageWindow = book->shownPageWindow();
-    return s;
+      s.colors[slot] = book.color(slot);
+    s.pageRect = book.pageRect();
+    s.shownPageWindow = book.shownPageWindow();
   });
-  return state ? *state : std::nullopt;
+  return s;
 }
 
-std::optional<MleState> ReadMle(HWND mle) {
-  auto state = OnUiThread([mle]() -> std::optional<MleState> {
-    const Mle* m = FindMle(mle);
-    if (m == nullptr) return std::nullopt;
-    const MleEditor& e = m->editor();
-    MleState s;
-    s.text = e.text().text();
-    s.anchor = e.text().anchor();
-    s.cursor = e.text().cursor();
-    s.limit = e.text().limit();
-    s.changed = e.changed();
-    s.textColor = e.textColor();
-    s.backColor = e.backColor();
-    s.font = m->font();
-    s.refreshEnabled = m->refreshEnabled();
-    s.readOnly = m->readOnly();
-    s.undo = e.queryUndo();
-    s.paints = m->paintCount();
-    return s;
+MleState ReadMle(HWND mle) {
+  MleState s;
+  ActOrThrow([&] {
+    const Mle& m = MleOrThrow(mle);
+    s.text = m.text();
+    s.anchor = m.anchor();
+    s.cursor = m.cursor();
+    s.limit = m.limit();
+    s.changed = m.changedFlag();
+    s.textColor = m.textColor();
+    s.backColor = m.backColor();
+    s.font = m.font();
+    s.refreshEnabled = m.refreshEnabled();
+    s.readOnly = m.readOnly();
+    s.undo = m.editor().queryUndo();
+    s.paints = m.paintCount();
   });
-  return state ? *state : std::nullopt;
+  return s;
 }
 
-bool ClickTab(HWND notebook, ULONG pageId) {
-  return Act([=] {
-    if (FindNotebook(notebook) == nullptr) return false;
+void ClickTab(HWND notebook, ULONG pageId) {
+  ActOrThrow([&] {
+    if (NotebookOrThrow(notebook).pages().find(pageId) == nullptr)
+      throw AutomationError("no page " + std::to_string(pageId));
     ClickNotebookTab(notebook, pageId);
-    return true;
   });
 }
 
-bool ClickTabWithText(HWND notebook, const std::string& text) {
-  return Act([=] {
-    const Notebook* book = FindNotebook(notebook);
-    if (book == nullptr) return false;
-    for (const NotebookPage& p : book->pages().pages())
-      if (TabDisplayText(p.tabText) == text) {
-        ClickNotebookTab(notebook, p.id);
-        return true;
-      }
-    return false;
+void ClickTabWithText(HWND notebook, const std::string& text) {
+  ActOrThrow([&] {
+    for (const NotebookPage& p : NotebookOrThrow(notebook).pages().pages())
+      if (TabDisplayText(p.tabText) == text) return ClickNotebookTab(notebook, p.id);
+    throw AutomationError("no tab \"" + text + "\"");
   });
 }
 
-bool PressPageButton(HWND notebook, bool forward) {
-  return Act([=] {
-    if (FindNotebook(notebook) == nullptr) return false;
+void PressPageButton(HWND notebook, bool forward) {
+  ActOrThrow([&] {
+    NotebookOrThrow(notebook);
     PressNotebookPageButton(notebook, forward);
-    return true;
   });
 }
 
-bool TypeInMle(HWND mle, const std::string& bytes) {
-  return Act([=] {
-    if (FindMle(mle) == nullptr) return false;
-    TypeMleText(mle, bytes);
-    return true;
+ULONG TypeInMle(HWND mle, const std::string& bytes) {
+  ULONG typed = 0;
+  ActOrThrow([&] {
+    MleOrThrow(mle);
+    typed = TypeMleText(mle, bytes);
   });
+  return typed;
 }
 
-bool PressMleKey(HWND mle, USHORT virtualKey, USHORT modifiers) {
-  return Act([=] {
-    if (FindMle(mle) == nullptr) return false;
+void PressMleKey(HWND mle, USHORT virtualKey, USHORT modifiers) {
+  ActOrThrow([&] {
+    MleOrThrow(mle);
+    if (WinQueryFocus(HWND_DESKTOP) != mle) WinSetFocus(HWND_DESKTOP, mle);
     pm::PressMleKey(mle, virtualKey, modifiers);
-    return true;
   });
 }
 
-bool SelectInMle(HWND mle, IPT anchor, IPT cursor) {
-  return Act([=] {
-    if (FindMle(mle) == nullptr) return false;
+void SelectInMle(HWND mle, IPT anchor, IPT cursor) {
+  ActOrThrow([&] {
+    MleOrThrow(mle);
     SelectMleText(mle, anchor, cursor);
-    return true;
   });
 }
 

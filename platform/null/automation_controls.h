@@ -1,11 +1,13 @@
 #pragma once
-// Test automation for the notebook and the MLE: what a user does to them and what a test reads
-// back. Call from the script thread while the program runs on the UI thread: each action is
-// queued as user input (platform/driver/input.h) and returns once every thread is idle again;
-// each read runs on the UI thread between messages and returns a copy.
+// Test automation for the notebook and the MLE (see automation.h): what a user does to them and
+// what a script reads back. Each action runs as input on the UI thread and returns once the
+// program has settled; each read runs on the UI thread between messages and returns a copy.
+// A window that is no notebook (no MLE) gives AutomationError.
+//
+//   ClickTabWithText(notebook, "B");       // the divider's tab "~B"
+//   TypeInMle(mle, "12 Main St\n");
+//   EXPECT_EQ(ReadMle(mle).text, "12 Main St\n");
 
-#include <chrono>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,6 @@
 #include "platform/pm/pmmle.h"
 
 namespace pm::automation {
-
-inline constexpr std::chrono::milliseconds kControlsTimeout{10000};
 
 struct NotebookPageState {
   ULONG id = 0;
@@ -50,18 +50,19 @@ struct MleState {
   unsigned long paints = 0;
 };
 
-// Reads; nullopt when the window is no notebook (no MLE) or the program did not answer in time.
-std::optional<NotebookState> ReadNotebook(HWND notebook);
-std::optional<MleState> ReadMle(HWND mle);
+NotebookState ReadNotebook(HWND notebook);
+MleState ReadMle(HWND mle);
 
-// The user's actions. False when the window is not there or the program did not go idle.
-bool ClickTab(HWND notebook, ULONG pageId);
-// Clicks the first tab whose text, without its tilde, equals text.
-bool ClickTabWithText(HWND notebook, const std::string& text);
-bool PressPageButton(HWND notebook, bool forward);
-bool TypeInMle(HWND mle, const std::string& bytes);
-bool PressMleKey(HWND mle, USHORT virtualKey, USHORT modifiers = 0);
-bool SelectInMle(HWND mle, IPT anchor, IPT cursor);
+void ClickTab(HWND notebook, ULONG pageId);
+// Clicks the first tab whose text as shown (without its tilde) is text.
+void ClickTabWithText(HWND notebook, const std::string& text);
+void PressPageButton(HWND notebook, bool forward);
+// Types bytes (code page 437) into the MLE as the user does; returns how many fitted.
+ULONG TypeInMle(HWND mle, const std::string& bytes);
+// A key pressed while the MLE has the focus (it is given the focus first).
+void PressMleKey(HWND mle, USHORT virtualKey, USHORT modifiers = 0);
+// A selection made with the mouse.
+void SelectInMle(HWND mle, IPT anchor, IPT cursor);
 
 // Makes the null metrics report the face as ISO 9241 tested with these failed configurations.
 void ReportFontIso(const std::string& face, BYTE failedIso);

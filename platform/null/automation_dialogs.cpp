@@ -44,13 +44,19 @@ void FocusDialog(HWND dialog) {
   if (focus != dialog && DialogItemOf(dialog, focus) == NULLHANDLE) input::Focus(dialog);
 }
 
-template <class Read>
-auto AskAbout(HWND hwnd, const std::string& what, Read read) {
-  using Info = decltype(read());
-  std::optional<Info> info;
+// Reads on the UI thread what read() returns about a window; nullopt when it has gone.
+template <class Reader>
+auto Read(HWND hwnd, Reader read) -> decltype(read()) {
+  decltype(read()) info;
   Act([&] {
     if (WinIsWindow(NULLHANDLE, hwnd)) info = read();
   });
+  return info;
+}
+
+template <class Reader>
+auto AskAbout(HWND hwnd, const std::string& what, Reader read) {
+  auto info = Read(hwnd, [&] { return std::optional(read()); });
   if (!info) throw AutomationError(what + " went away");
   return *info;
 }
@@ -153,22 +159,23 @@ std::vector<std::string> ComboItems(HWND dialog, ULONG id) {
 std::optional<MessageBoxInfo> ShownMessageBox() {
   const HWND hwnd = Shown(WC_MSGBOX);
   if (hwnd == NULLHANDLE) return std::nullopt;
-  std::optional<MessageBoxInfo> info;
-  Act([&] {
-    const MessageBox* box = MessageBoxOf(hwnd);
-    if (box == nullptr) return;
-    MessageBoxInfo read;
-    read.hwnd = hwnd;
-    read.owner = WinQueryWindow(hwnd, QW_OWNER);
-    read.id = WinQueryWindowUShort(hwnd, QWS_ID);
-    read.caption = box->caption();
-    read.text = box->text();
-    read.style = box->style();
-    for (const MessageBoxButton& button : box->layout().buttons) read.buttons.push_back(button.id);
-    read.defaultButton = box->layout().buttons[box->layout().defaultButton].id;
-    info = read;
+  return Read(hwnd, [hwnd] {
+    std::optional<MessageBoxInfo> info;
+    if (const MessageBox* box = MessageBoxOf(hwnd)) {
+      info.emplace();
+      info->hwnd = hwnd;
+      info->owner = WinQueryWindow(hwnd, QW_OWNER);
+      info->id = WinQueryWindowUShort(hwnd, QWS_ID);
+      info->caption = box->caption();
+      info->text = box->text();
+      info->style = box->style();
+      for (const MessageBoxButton& button : box->layout().buttons) {
+        info->buttons.push_back(button.id);
+      }
+      info->defaultButton = box->layout().buttons[box->layout().defaultButton].id;
+    }
+    return info;
   });
-  return info;
 }
 
 MessageBoxInfo WaitForMessageBox() {
@@ -181,30 +188,39 @@ void AnswerMessageBox(ULONG mbid) {
   const std::optional<MessageBoxInfo> box = ShownMessageBox();
   if (!box) throw AutomationError("no message box is shown");
   bool offered = false;
-  for (ULONG id : box->buttons) offered = offered || id == mbid;
+  for (ULONG id : box->buttons)
+    offered = offered || id == mbid;
   if (mbid == MBID_HELP) offered = (box->style & MB_HELP) != 0;
   if (!offered) throw AutomationError("the message box has no such button");
   const HWND hwnd = box->hwnd;
   Act([hwnd, mbid] { PressMessageBoxButton(hwnd, mbid); });
 }
 
-FileDialogInfo WaitForFileDialog() {
-  const HWND hwnd = WaitForShown(WC_FILEDLG, "file dialog");
-  return AskAbout(hwnd, "the file dialog", [hwnd] {
-    FileDialogInfo info;
+std::optional<FileDialogInfo> ShownFileDialog() {
+  const HWND hwnd = Shown(WC_FILEDLG);
+  if (hwnd == NULLHANDLE) return std::nullopt;
+  return Read(hwnd, [hwnd] {
+    std::optional<FileDialogInfo> info;
     if (const FileDialog* dialog = FileDialogOf(hwnd)) {
-      info.hwnd = hwnd;
-      info.owner = WinQueryWindow(hwnd, QW_OWNER);
-      info.id = WinQueryWindowUShort(hwnd, QWS_ID);
-      info.title = dialog->title();
-      info.okButton = dialog->okButton();
-      info.initialFile = dialog->initialFile();
-      info.typeFilter = dialog->typeFilter();
-      info.helpButton = dialog->helpButton();
-      info.saveAs = dialog->saveAs();
+      info.emplace();
+      info->hwnd = hwnd;
+      info->owner = WinQueryWindow(hwnd, QW_OWNER);
+      info->id = WinQueryWindowUShort(hwnd, QWS_ID);
+      info->title = dialog->title();
+      info->okButton = dialog->okButton();
+      info->initialFile = dialog->initialFile();
+      info->typeFilter = dialog->typeFilter();
+      info->helpButton = dialog->helpButton();
+      info->saveAs = dialog->saveAs();
     }
     return info;
   });
+}
+
+FileDialogInfo WaitForFileDialog() {
+  std::optional<FileDialogInfo> info;
+  WaitFor([&] { return (info = ShownFileDialog()).has_value(); }, "file dialog");
+  return *info;
 }
 
 void FileDialogOk(const std::string& fullFile) {
@@ -222,22 +238,30 @@ void FileDialogHelp() {
   Act([hwnd] { PressFileDialogHelp(hwnd); });
 }
 
-FontDialogInfo WaitForFontDialog() {
-  const HWND hwnd = WaitForShown(WC_FONTDLG, "font dialog");
-  return AskAbout(hwnd, "the font dialog", [hwnd] {
-    FontDialogInfo info;
+std::optional<FontDialogInfo> ShownFontDialog() {
+  const HWND hwnd = Shown(WC_FONTDLG);
+  if (hwnd == NULLHANDLE) return std::nullopt;
+  return Read(hwnd, [hwnd] {
+    std::optional<FontDialogInfo> info;
     if (const FontDialog* dialog = FontDialogOf(hwnd)) {
-      info.hwnd = hwnd;
-      info.owner = WinQueryWindow(hwnd, QW_OWNER);
-      info.id = WinQueryWindowUShort(hwnd, QWS_ID);
-      info.title = dialog->title();
-      info.family = dialog->family();
-      info.pointSize = dialog->pointSize();
-      info.attrs = dialog->attrs();
-      info.flags = dialog->flags();
+      info.emplace();
+      info->hwnd = hwnd;
+      info->owner = WinQueryWindow(hwnd, QW_OWNER);
+      info->id = WinQueryWindowUShort(hwnd, QWS_ID);
+      info->title = dialog->title();
+      info->family = dialog->family();
+      info->pointSize = dialog->pointSize();
+      info->attrs = dialog->attrs();
+      info->flags = dialog->flags();
     }
     return info;
   });
+}
+
+FontDialogInfo WaitForFontDialog() {
+  std::optional<FontDialogInfo> info;
+  WaitFor([&] { return (info = ShownFontDialog()).has_value(); }, "font dialog");
+  return *info;
 }
 
 void FontDialogOk(const FATTRS& attrs, FIXED pointSize, const std::string& family) {
@@ -259,8 +283,12 @@ void SetClipboard(const std::optional<std::string>& text) {
   ClipboardStore::Instance().setText(text);
 }
 
-std::optional<std::string> Clipboard() { return ClipboardStore::Instance().text(); }
+std::optional<std::string> Clipboard() {
+  return ClipboardStore::Instance().text();
+}
 
-void RefuseClipboard(bool refuse) { ClipboardStore::Instance().setRefusing(refuse); }
+void RefuseClipboard(bool refuse) {
+  ClipboardStore::Instance().setRefusing(refuse);
+}
 
 }  // namespace pm::automation

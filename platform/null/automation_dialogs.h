@@ -61,6 +61,7 @@ struct FileDialogInfo {
   bool saveAs = false;
 };
 
+std::optional<FileDialogInfo> ShownFileDialog();
 FileDialogInfo WaitForFileDialog();
 void FileDialogOk(const std::string& fullFile);
 void FileDialogCancel();
@@ -77,6 +78,7 @@ struct FontDialogInfo {
   ULONG flags = 0;
 };
 
+std::optional<FontDialogInfo> ShownFontDialog();
 FontDialogInfo WaitForFontDialog();
 void FontDialogOk(const FATTRS& attrs, FIXED pointSize, const std::string& family = {});
 void FontDialogCancel();

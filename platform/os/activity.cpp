@@ -16,9 +16,15 @@ int RunningThreads() {
   return gRunning.load();
 }
 
+void ThreadCreated() {
+  gRunning.fetch_add(1);
+}
+void ThreadNeverStarted() {
+  gRunning.fetch_sub(1);
+}
+
 void ThreadStartsRunning() {
   tOurs = true;
-  gRunning.fetch_add(1);
 }
 
 void ThreadStopsRunning() {

@@ -18,7 +18,10 @@ class BlockedScope {
   bool counted_;
 };
 
-// Called by the thread start-up and end code only.
+// Called by the thread start-up and end code only: the creator counts the new thread as running
+// before it starts, so that no look at the count can miss it; the thread then adopts the count.
+void ThreadCreated();
+void ThreadNeverStarted();
 void ThreadStartsRunning();
 void ThreadStopsRunning();
 

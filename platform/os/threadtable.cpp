@@ -27,9 +27,11 @@ APIRET ThreadTable::create(PTID ptid, PFNTHREAD pfn, ULONG param) {
     tid = next_++;
     records_[tid] = Record{};
   }
+  ThreadCreated();
   try {
     std::thread([this, tid, pfn, param] { run(tid, pfn, param); }).detach();
   } catch (const std::system_error&) {
+    ThreadNeverStarted();
     std::lock_guard lock(mutex_);
     records_.erase(tid);
     return ERROR_NOT_ENOUGH_MEMORY;

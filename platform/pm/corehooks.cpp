@@ -14,8 +14,9 @@ class CoreHooks final : public os::Hooks {
   bool serveWhileWaiting(const std::function<bool()>& ready, os::Deadline deadline,
                          bool* result) override {
     Lock lock(Sys().mutex);
-    MessageQueue* queue = Sys().currentQueue();
-    if (!queue) return false;
+    ThreadRecord* record = Sys().currentThread();
+    if (!record || !record->queue) return false;
+    std::shared_ptr<MessageQueue> queue = record->queue;
     for (;;) {
       ServeSends(lock, *queue);
       if (ready()) {

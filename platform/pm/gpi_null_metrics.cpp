@@ -100,10 +100,6 @@ LONG NullTextWidth(const FontRequest& font, std::string_view text) {
 
 LONG NullSystemValue(LONG index) {
   switch (index) {
-    case SV_CXSCREEN:
-      return 1024;
-    case SV_CYSCREEN:
-      return 768;
     case SV_CXMINMAXBUTTON:
       return 24;
     case SV_CYMINMAXBUTTON:

@@ -15,8 +15,9 @@
 //   face given to SetNullFontIsoInfo, whose panose.fbFailedISO it reports (the passed flags
 //   being the other four of the five configurations). No other face is ISO 9241 tested, and
 //   then fbFailedISO and fbPassedISO are 0: no font on this platform carries that information.
-// System values: SV_CXSCREEN 1024, SV_CYSCREEN 768, SV_CXMINMAXBUTTON 24, SV_CYMINMAXBUTTON 20,
-// every other value 0. Font resolution 96 by 96 dots per inch.
+// System values: SV_CXMINMAXBUTTON 24, SV_CYMINMAXBUTTON 20, the screen's size from the driver's
+// frame metrics (driver.h: 1024 by 768), every other value 0. Font resolution 96 by 96 dots per
+// inch.
 
 #include <string_view>
 

@@ -1,70 +1,67 @@
 #include "platform/pm/gpi_presentation_space.h"
 
 #include "platform/pm/gpi_window_fonts.h"
+#include "platform/pm/presentationspace.h"
 
 namespace pm {
 
-namespace {
-
-// Presentation space handles carry their own tag so that no window handle passes for one.
-constexpr HPS kHpsTag = 0x50000000u;
-constexpr HPS kHpsMask = 0x0FFFFFFFu;
-
-}  // namespace
-
 PresentationSpaces& PresentationSpaces::instance() {
-  static PresentationSpaces spaces;
-  return spaces;
+  static PresentationSpaces* spaces = new PresentationSpaces;  // exit routines may still measure
+  return *spaces;
 }
 
 HPS PresentationSpaces::create(HWND window) {
-  std::lock_guard lock(mutex_);
-  next_ = (next_ + 1) & kHpsMask;
-  if (next_ == 0) next_ = 1;
-  HPS hps = kHpsTag | next_;
-  spaces_[hps] = Space{window, {}, LCID_DEFAULT};
-  return hps;
+  return AllocatePs(window);
 }
 
 bool PresentationSpaces::release(HPS hps) {
-  std::lock_guard lock(mutex_);
-  return spaces_.erase(hps) > 0;
+  {
+    std::lock_guard lock(mutex_);
+    fonts_.erase(hps);
+  }
+  return FreePs(hps);
 }
 
 LONG PresentationSpaces::createLogFont(HPS hps, LONG lcid, const FATTRS& attrs) {
+  if (WindowOfPs(hps) == NULLHANDLE || lcid < 1 || lcid > 254) return GPI_ERROR;
   std::lock_guard lock(mutex_);
-  auto it = spaces_.find(hps);
-  if (it == spaces_.end() || lcid < 1 || lcid > 254) return GPI_ERROR;
-  if (!it->second.logicalFonts.emplace(lcid, attrs).second) return GPI_ERROR;
+  if (!fonts_[hps].logical.emplace(lcid, attrs).second) return GPI_ERROR;
   return attrs.szFacename[0] != '\0' ? FONT_MATCH : FONT_DEFAULT;
 }
 
 bool PresentationSpaces::setCharSet(HPS hps, LONG lcid) {
+  if (WindowOfPs(hps) == NULLHANDLE) return false;
   std::lock_guard lock(mutex_);
-  auto it = spaces_.find(hps);
-  if (it == spaces_.end()) return false;
-  if (lcid != LCID_DEFAULT && it->second.logicalFonts.count(lcid) == 0) return false;
+  if (lcid == LCID_DEFAULT) {
+    if (auto it = fonts_.find(hps); it != fonts_.end()) it->second.selected = LCID_DEFAULT;
+    return true;
+  }
+  auto it = fonts_.find(hps);
+  if (it == fonts_.end() || it->second.logical.count(lcid) == 0) return false;
   it->second.selected = lcid;
   return true;
 }
 
 bool PresentationSpaces::deleteSetId(HPS hps, LONG lcid) {
+  if (WindowOfPs(hps) == NULLHANDLE) return false;
   std::lock_guard lock(mutex_);
-  auto it = spaces_.find(hps);
-  if (it == spaces_.end() || it->second.logicalFonts.erase(lcid) == 0) return false;
+  auto it = fonts_.find(hps);
+  if (it == fonts_.end() || it->second.logical.erase(lcid) == 0) return false;
   if (it->second.selected == lcid) it->second.selected = LCID_DEFAULT;
   return true;
 }
 
 std::optional<FontRequest> PresentationSpaces::font(HPS hps) const {
-  HWND window = NULLHANDLE;
+  HWND window = WindowOfPs(hps);
   {
     std::lock_guard lock(mutex_);
-    auto it = spaces_.find(hps);
-    if (it == spaces_.end()) return std::nullopt;
-    if (it->second.selected != LCID_DEFAULT)
-      return FontRequestFromAttrs(it->second.logicalFonts.at(it->second.selected));
-    window = it->second.window;
+    auto it = fonts_.find(hps);
+    if (window == NULLHANDLE) {
+      if (it != fonts_.end()) fonts_.erase(it);  // ended by WinEndPaint
+      return std::nullopt;
+    }
+    if (it != fonts_.end() && it->second.selected != LCID_DEFAULT)
+      return FontRequestFromAttrs(it->second.logical.at(it->second.selected));
   }
   return WindowFontRequest(window);  // outside the lock: it asks the window manager
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Presentation spaces for measuring text: each belongs to a window (or the desktop, for the
-// screen) and measures with that window's font unless a logical font is selected into it.
-// The table is thread-safe; a handle is valid from WinGetPS until WinReleasePS.
+// The fonts of presentation spaces. The core hands out the handles (presentationspace.h: from
+// WinGetPS, WinGetScreenPS and WinBeginPaint), each naming its window; a space measures with
+// that window's font unless a logical font is selected into it, which this table keeps.
+// Thread-safe.
 
 #include <map>
 #include <mutex>
@@ -16,7 +17,7 @@ class PresentationSpaces {
   static PresentationSpaces& instance();
 
   HPS create(HWND window);
-  bool release(HPS hps);
+  bool release(HPS hps);  // forgets its logical fonts too
 
   // GPI_ERROR when the handle or the identifier (1 to 254) is bad or already in use.
   LONG createLogFont(HPS hps, LONG lcid, const FATTRS& attrs);
@@ -27,15 +28,13 @@ class PresentationSpaces {
   std::optional<FontRequest> font(HPS hps) const;
 
  private:
-  struct Space {
-    HWND window = NULLHANDLE;
-    std::map<LONG, FATTRS> logicalFonts;
+  struct Fonts {
+    std::map<LONG, FATTRS> logical;
     LONG selected = LCID_DEFAULT;
   };
 
   mutable std::mutex mutex_;
-  std::map<HPS, Space> spaces_;
-  HPS next_ = 0;
+  mutable std::map<HPS, Fonts> fonts_;  // only spaces that have had a logical font
 };
 
 // The font a window's presentation space measures with: the window's FATTRS (an MLE's), else

@@ -40,6 +40,7 @@ std::vector<std::filesystem::path> HelpLibraryFolders() {
       if (colon != 0) folders.emplace_back(rest.substr(0, colon));
       rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
     }
+    return folders;
   }
   const std::filesystem::path exe = Executable();
   if (!exe.empty()) {

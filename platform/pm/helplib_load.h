@@ -2,7 +2,7 @@
 // Finding and reading a help library file by the name a program gives.
 //
 // A name with a slash in it is a path, taken as it stands. A bare name is looked for in the
-// folders of TESSARY_HELP_PATH (colon-separated, searched first), then beside the running
+// folders of TESSARY_HELP_PATH (colon-separated) when that is set; otherwise beside the running
 // executable, then in ../share/<executable name>/ from the executable's folder: where the
 // build tree and an installation put it.
 

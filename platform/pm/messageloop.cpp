@@ -8,11 +8,12 @@ namespace pm {
 
 namespace {
 
-MessageQueue* QueueFor(HAB hab) {
+// Held for the length of a call: a handler may destroy its own thread's queue.
+std::shared_ptr<MessageQueue> QueueFor(HAB hab) {
   ThreadRecord* record = Sys().currentThread();
   if (!record || !record->queue) return nullptr;
   if (hab != NULLHANDLE && hab != record->hab) return nullptr;
-  return record->queue.get();
+  return record->queue;
 }
 
 // Before the UI thread's outermost loop ends, every frame listed in the task list is asked to
@@ -53,7 +54,7 @@ MRESULT DispatchLocked(Lock& lock, MessageQueue& queue, const QMSG& qmsg) {
 
 bool RunModalLoop(HAB hab, const std::function<bool()>& done) {
   Lock lock(Sys().mutex);
-  MessageQueue* queue = QueueFor(hab);
+  std::shared_ptr<MessageQueue> queue = QueueFor(hab);
   if (!queue) return false;
   auto finished = [&] {
     lock.unlock();
@@ -91,7 +92,7 @@ BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 BOOL WinGetMsg(HAB hab, PQMSG qmsg, HWND filter, ULONG first, ULONG last) {
   if (!qmsg) return FALSE;
   Lock lock(Sys().mutex);
-  pm::MessageQueue* queue = pm::QueueFor(hab);
+  std::shared_ptr<pm::MessageQueue> queue = pm::QueueFor(hab);
   if (!queue) return FALSE;
   *qmsg = *pm::Retrieve(lock, *queue, filter, first, last, true, true);
   if (qmsg->msg != WM_QUIT) return TRUE;
@@ -102,7 +103,7 @@ BOOL WinGetMsg(HAB hab, PQMSG qmsg, HWND filter, ULONG first, ULONG last) {
 BOOL WinPeekMsg(HAB hab, PQMSG qmsg, HWND filter, ULONG first, ULONG last, ULONG options) {
   if (!qmsg) return FALSE;
   Lock lock(Sys().mutex);
-  pm::MessageQueue* queue = pm::QueueFor(hab);
+  std::shared_ptr<pm::MessageQueue> queue = pm::QueueFor(hab);
   if (!queue) return FALSE;
   auto found = pm::Retrieve(lock, *queue, filter, first, last, (options & PM_REMOVE) != 0, false);
   if (!found) return FALSE;
@@ -112,7 +113,7 @@ BOOL WinPeekMsg(HAB hab, PQMSG qmsg, HWND filter, ULONG first, ULONG last, ULONG
 
 BOOL WinWaitMsg(HAB hab, ULONG first, ULONG last) {
   Lock lock(Sys().mutex);
-  pm::MessageQueue* queue = pm::QueueFor(hab);
+  std::shared_ptr<pm::MessageQueue> queue = pm::QueueFor(hab);
   if (!queue) return FALSE;
   pm::Retrieve(lock, *queue, NULLHANDLE, first, last, false, true);
   return TRUE;
@@ -121,7 +122,7 @@ BOOL WinWaitMsg(HAB hab, ULONG first, ULONG last) {
 MRESULT WinDispatchMsg(HAB hab, PQMSG qmsg) {
   if (!qmsg || qmsg->hwnd == NULLHANDLE) return nullptr;
   Lock lock(Sys().mutex);
-  pm::MessageQueue* queue = pm::QueueFor(hab);
+  std::shared_ptr<pm::MessageQueue> queue = pm::QueueFor(hab);
   if (!queue) return nullptr;
   return pm::DispatchLocked(lock, *queue, *qmsg);
 }

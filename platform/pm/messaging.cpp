@@ -79,15 +79,14 @@ MRESULT SendLocked(Lock& lock, HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return CallProc(lock, hwnd, msg, mp1, mp2, TraceKind::kSent);
   }
   Trace(TraceKind::kSentAcross, *w, msg, mp1, mp2);
-  MessageQueue* me = Sys().currentQueue();
   auto send = std::make_shared<PendingSend>();
+  MessageQueue* me = Sys().currentQueue();
   send->hwnd = hwnd;
   send->msg = msg;
   send->mp1 = mp1;
   send->mp2 = mp2;
   if (me) {
-    auto it = Sys().queues.find(me->handle);
-    if (it != Sys().queues.end()) send->senderQueue = it->second;
+    send->senderQueue = Sys().currentThread()->queue;  // keeps it while this waits
     send->onBehalfOf = me->servingFor;
   }
   send->onBehalfOf.push_back(std::this_thread::get_id());

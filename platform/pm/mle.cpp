@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/driver/driver.h"
+#include "platform/driver/notify.h"
 #include "platform/pm/gpi_window_fonts.h"
 
 namespace pm {
@@ -16,7 +17,7 @@ Mle::Mle(HWND hwnd, ULONG style)
     : hwnd_(hwnd), style_(style), readOnly_((style & MLS_READONLY) != 0) {}
 
 void Mle::changed(unsigned what) const {
-  CurrentDriver().changed(hwnd_, what);
+  NotifyChanged(hwnd_, what);
 }
 
 bool Mle::setFormat(ULONG format) {

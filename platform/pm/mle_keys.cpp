@@ -30,21 +30,29 @@ bool VirtualKey(Mle& mle, USHORT flags, USHORT virtualKey) {
   IPT at = text.cursor();
   switch (virtualKey) {
     case VK_BACKSPACE:
-      if (alt) return MleUndo(mle), true;
+      if (alt) {
+        MleUndo(mle);
+        return true;
+      }
       return Edit(mle, !mle.readOnly() && mle.editor().backspace());
     case VK_DELETE:
-      if (shift) return MleCut(mle), true;
+      if (shift) {
+        MleCut(mle);
+        return true;
+      }
       return Edit(mle, !mle.readOnly() && mle.editor().deleteKey());
     case VK_INSERT:
-      if (shift) return MlePaste(mle), true;
-      if (ctrl) return MleCopy(mle), true;
-      return false;
+      if (shift) MlePaste(mle);
+      if (ctrl) MleCopy(mle);
+      return shift || ctrl;
     case VK_NEWLINE:
     case VK_ENTER:
-      return MleType(mle, "\n"), true;
+      MleType(mle, "\n");
+      return true;
     case VK_TAB:
       if ((mle.style() & MLS_IGNORETAB) != 0 || shift || ctrl || alt) return false;
-      return MleType(mle, "\t"), true;
+      MleType(mle, "\t");
+      return true;
     case VK_LEFT:
       if (!shift && text.hasSelection()) return Move(mle, text.selMin(), false);
       return Move(mle, at > 0 ? at - 1 : 0, shift);

@@ -1,7 +1,9 @@
 // The window procedure of WC_MLE and its registration.
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "platform/driver/driver.h"
 #include "platform/pm/classes.h"
@@ -51,6 +53,31 @@ MRESULT SetColor(Mle& mle, bool text, LONG color) {
   return MRFROMLONG(TRUE);
 }
 
+// The window text is the whole text; setting it is a load (see mle.h).
+MRESULT WindowParams(Mle& mle, ULONG msg, PWNDPARAMS params) {
+  if (params == nullptr) return MRFROMLONG(FALSE);
+  const std::string& text = mle.text();
+  if (msg == WM_SETWINDOWPARAMS) {
+    if ((params->fsStatus & WPM_TEXT) == 0) return MRFROMLONG(FALSE);
+    std::string_view bytes;
+    if (params->pszText != nullptr)
+      bytes = std::string_view(params->pszText, strnlen(params->pszText, params->cchText));
+    mle.editor().setWholeText(bytes);
+    mle.changed(kChangeContents | kChangeText);
+    return MRFROMLONG(TRUE);
+  }
+  if ((params->fsStatus & WPM_TEXT) != 0) {
+    if (params->pszText == nullptr || params->cchText == 0) return MRFROMLONG(FALSE);
+    size_t n = std::min<size_t>(text.size(), params->cchText - 1);
+    std::memcpy(params->pszText, text.data(), n);
+    params->pszText[n] = '\0';
+    params->cchText = static_cast<ULONG>(n);
+  } else if ((params->fsStatus & WPM_CCHTEXT) != 0) {
+    params->cchText = static_cast<ULONG>(text.size());
+  }
+  return MRFROMLONG(TRUE);
+}
+
 MRESULT Paint(HWND hwnd, Mle& mle) {
   HPS ps = WinBeginPaint(hwnd, NULLHANDLE, nullptr);
   mle.painted();
@@ -59,7 +86,7 @@ MRESULT Paint(HWND hwnd, Mle& mle) {
 
 }  // namespace
 
-MRESULT MleWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+static MRESULT MleWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CREATE) return Create(hwnd, mp2);
   Mle* mle = MleOf(hwnd);
   if (mle == nullptr) return WinDefWindowProc(hwnd, msg, mp1, mp2);
@@ -158,6 +185,9 @@ MRESULT MleWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       break;
     case WM_PAINT:
       return Paint(hwnd, *mle);
+    case WM_SETWINDOWPARAMS:
+    case WM_QUERYWINDOWPARAMS:
+      return WindowParams(*mle, msg, static_cast<PWNDPARAMS>(PVOIDFROMMP(mp1)));
     case WM_DESTROY:
       ForgetWindowFont(hwnd);
       break;

@@ -1,6 +1,7 @@
 #include "platform/pm/notebook.h"
 
 #include "platform/driver/driver.h"
+#include "platform/driver/notify.h"
 
 namespace pm {
 
@@ -9,7 +10,7 @@ const Notebook* FindNotebook(HWND hwnd) {
 }
 
 void Notebook::changed(unsigned what) const {
-  CurrentDriver().changed(hwnd_, what);
+  NotifyChanged(hwnd_, what);
 }
 
 bool Notebook::suspended() const {

@@ -18,6 +18,8 @@
 //   update resumed and it is invalidated with its children, so that it receives WM_PAINT through
 //   its window procedure. The window shown for the page before is hidden when the new page has
 //   another window or none. One window may serve many pages.
+// - BKM_QUERYPAGESTYLE answers the style bits as inserted (BKA_AUTOPAGESIZE included), so test
+//   them with a mask. BKM_QUERYPAGEID with BKA_TOP ignores its style half.
 // - While the notebook's own drawing is suspended (WinEnableWindowUpdate FALSE) a page window is
 //   not shown; the notebook shows it when it is shown or painted again.
 

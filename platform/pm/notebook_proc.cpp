@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/driver/driver.h"
+#include "platform/driver/notify.h"
 #include "platform/pm/classes.h"
 #include "platform/pm/notebook.h"
 #include "platform/pm/notebook_input.h"
@@ -69,7 +70,7 @@ MRESULT UserTurn(HWND hwnd, Notebook& book, ULONG id) {
 
 }  // namespace
 
-MRESULT NotebookWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+static MRESULT NotebookWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CREATE) {
     SetWindowObject(hwnd, std::make_unique<Notebook>(hwnd));
     return MRFROMLONG(FALSE);
@@ -121,7 +122,7 @@ MRESULT NotebookWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case BKM_CALCPAGERECT:
       return CalcPageRect(*book, static_cast<PRECTL>(PVOIDFROMMP(mp1)), LONGFROMMP(mp2));
     case BKM_INVALIDATETABS:
-      CurrentDriver().changed(hwnd, kChangeContents);
+      NotifyChanged(hwnd, kChangeContents);
       return MRFROMLONG(TRUE);
     case BKM_INPUTTAB:
       return UserTurn(hwnd, *book, LONGFROMMP(mp1));
@@ -148,7 +149,7 @@ MRESULT NotebookWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return MRFROMLONG(0);
     }
     case WM_PRESPARAMCHANGED:
-      CurrentDriver().changed(
+      NotifyChanged(
           hwnd, LONGFROMMP(mp1) == PP_FONTNAMESIZE ? kChangeFont | kChangeContents : kChangeColors);
       break;
     default:

@@ -137,6 +137,12 @@ std::optional<QMSG> Retrieve(Lock& lock, MessageQueue& queue, HWND filter, ULONG
   for (;;) {
     bool served = !queue.sends.empty();
     ServeSends(lock, queue);
+    if (!queue.alive) {
+      // A handler ended this thread's queue: the loop has nothing more to wait for.
+      QMSG quit{};
+      quit.msg = WM_QUIT;
+      return quit;
+    }
     if (served && returnAfterWork) return std::nullopt;
     if (Sys().gate.permits(queue)) {
       auto it = FindPosted(queue, filter, first, last);

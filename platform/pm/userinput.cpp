@@ -52,13 +52,16 @@ bool ChooseMenuItem(HWND menu, USHORT id) {
   HWND where = NULLHANDLE;
   MenuEntry* entry = MenuObject::Find(menu, id, true, &where);
   if (!entry) return false;
-  MENUITEM item = entry->item;
   std::vector<HWND> chain = MenuChain(where);
   HWND owner = WinQueryWindow(chain.front(), QW_OWNER);
   bool popup = PopupMenuState(chain.front()).open;
   // A pop-up had its WM_INITMENU when it opened; a menu bar gets its own now.
   for (std::size_t i = popup ? 1 : 0; i < chain.size(); ++i)
     InitMenu(owner, chain[i]);
+  // The owner may have changed the items while the menus opened.
+  entry = MenuObject::Find(where, id, false, nullptr);
+  if (!entry) return false;
+  MENUITEM item = entry->item;
   bool enabled = !(item.afAttribute & MIA_DISABLED) && !(item.afStyle & MIS_SUBMENU);
   for (std::size_t i = 1; i < chain.size() && enabled; ++i) {
     MENUITEM holder{};

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "platform/pm/pmwin.h"
@@ -52,6 +53,10 @@ const Case kCases[] = {
     {"same id, own table", WinLoadMessage, 2, 256, 29, "Failed to create main window."},
     {"unknown message", WinLoadMessage, 1, 256, 0, nullptr},
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LoadText : public ::testing::TestWithParam<Case> {
  protected:

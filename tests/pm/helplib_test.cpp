@@ -120,12 +120,26 @@ TEST_F(LibraryFiles, LoadTellsMissingFromDamaged) {
   EXPECT_EQ(pm::LoadHelpLibrary("good.hlp").error, HMERR_OPEN_LIB_FILE);
 }
 
+TEST(HelpLibraryFolders, DefaultIsBesideTheProgramThenItsShareFolder) {
+  ::unsetenv("TESSARY_HELP_PATH");
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe");
+  const std::vector<std::filesystem::path> expected = {
+      exe.parent_path(), exe.parent_path().parent_path() / "share" / exe.filename()};
+  EXPECT_EQ(pm::HelpLibraryFolders(), expected);
+  ::setenv("TESSARY_HELP_PATH", "/a::/b", 1);
+  EXPECT_EQ(pm::HelpLibraryFolders(), (std::vector<std::filesystem::path>{"/a", "/b"}));
+  ::setenv("TESSARY_HELP_PATH", "", 1);
+  EXPECT_TRUE(pm::HelpLibraryFolders().empty());
+}
+
 // The program's own library holds every panel that its help tables and code ask for, with text,
 // and every panel can be reached from the contents or a link.
 TEST(TessaryHelpLibrary, HoldsEveryPanelTheProgramNames) {
   std::ifstream in(std::string(TESSARY_SOURCE_DIR) + "/data/TESSARY.HLP", std::ios::binary);
   ASSERT_TRUE(in);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  for (std::string line; std::getline(in, line);)
+    text += line + "\n";
   std::string error;
   auto library = HelpLibrary::Parse(text, &error);
   ASSERT_TRUE(library) << error;

@@ -155,12 +155,12 @@ TEST_P(SendToTargetThatGoes, ReturnsZeroToTheWaitingSender) {
     busy = true;
     // Busy in a handler while the send to it waits; then the target goes away.
     EXPECT_TRUE(testing_pm::WaitUntil([&] { return proceed.load(); }));
+    gone = true;
     if (GetParam().destroyQueue) {
       WinDestroyMsgQueue(worker.queue());
     } else {
       WinDestroyWindow(target);
     }
-    gone = true;
     return MRESULT{};
   });
   rec.onMessage(target, UM_SEND, [](MPARAM, MPARAM) { return MRFROMLONG(7); });

@@ -74,7 +74,7 @@ ULONG PageWithTab(const NotebookState& state, const std::string& tab) {
 }
 
 TEST(NotebookAutomationTest, TheUserTurnsPagesAndTypesInTheSharedNotes) {
-  pm::automation::Run(Program, [] {
+  pm::automation::RunProgram(Program, [] {
     WaitFor([] { return book != NULLHANDLE; }, "the notebook");
     NotebookState state = ReadNotebook(book);
     ASSERT_EQ(state.pages.size(), 4u);

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/pm/notebook.h"
@@ -162,6 +164,36 @@ TEST_F(NotebookWindowTest, NestedTurnFromTheHandlerIsCompleteBeforeTheOuterTurnR
   events.clear();
   pump();
   EXPECT_EQ(events, (std::vector<std::string>{"paint 2"}));
+}
+
+TEST_F(NotebookWindowTest, AnotherThreadsTurnReturnsOnlyAfterTheNestedNotifications) {
+  insert(0, BKA_MINOR, BKA_FIRST);
+  ULONG divider = insert(0, BKA_MAJOR, BKA_LAST);
+  ULONG card2 = insert(0, BKA_MINOR, BKA_LAST);
+  std::atomic<int> handledTurns{0};
+  onSelected = [&](const PAGESELECTNOTIFY& n) {
+    if (n.ulPageIdNew == divider) turn(card2);
+    ++handledTurns;
+  };
+  std::atomic<int> handledWhenReturned{-1};
+  std::atomic<ULONG> topWhenReturned{0};
+  std::thread worker([&] {
+    HAB workerHab = WinInitialize(0);
+    HMQ workerQueue = WinCreateMsgQueue(workerHab, 0);
+    WinSendMsg(book, BKM_TURNTOPAGE, MPFROMLONG(divider), 0);
+    handledWhenReturned = handledTurns.load();
+    topWhenReturned =
+        LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, 0, MPFROM2SHORT(BKA_TOP, BKA_MINOR)));
+    WinPostMsg(owner, WM_CLOSE, 0, 0);  // ends the loop below
+    WinDestroyMsgQueue(workerQueue);
+    WinTerminate(workerHab);
+  });
+  QMSG qmsg;
+  while (WinGetMsg(hab, &qmsg, NULLHANDLE, 0, 0))
+    WinDispatchMsg(hab, &qmsg);
+  worker.join();
+  EXPECT_EQ(handledWhenReturned, 2);
+  EXPECT_EQ(topWhenReturned, card2);
 }
 
 TEST_F(NotebookWindowTest, UserInputTurnsPagesAndNotifies) {

@@ -32,6 +32,11 @@ HWND Recorder::create(const std::string& name, HWND parent, ULONG style) {
   return hwnd;
 }
 
+void Recorder::name(HWND hwnd, const std::string& name) {
+  std::lock_guard lock(mutex_);
+  names_[hwnd] = name;
+}
+
 void Recorder::onMessage(HWND hwnd, ULONG msg, std::function<MRESULT(MPARAM, MPARAM)> handler) {
   std::lock_guard lock(mutex_);
   handlers_[{hwnd, msg}] = std::move(handler);

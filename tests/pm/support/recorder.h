@@ -32,6 +32,8 @@ class Recorder {
   static void RegisterClass(HAB hab);
   // A window of the recording class under HWND_OBJECT (or a parent), known as name in the record.
   HWND create(const std::string& name, HWND parent = HWND_OBJECT, ULONG style = 0);
+  // Records a window of any class whose procedure is Recorder::Proc under the name.
+  void name(HWND hwnd, const std::string& name);
   // What a window does with a message besides recording it; the result is the procedure's.
   void onMessage(HWND hwnd, ULONG msg, std::function<MRESULT(MPARAM, MPARAM)> handler);
 

@@ -1,0 +1,44 @@
+#include "cards/print.h"
+
+#include <cstdio>
+
+#include "cards/cardtable.h"
+#include "platform/os/device.h"
+#include "shell/fieldtext.h"
+#include "shell/shared.h"
+
+namespace {
+
+constexpr PCSZ PRINTER_DEVICE = "lpt1";
+
+void PrintNotes(std::FILE* printer, const char* notes, std::size_t fieldSize) {
+  std::fprintf(printer, "%.*s\n\n", static_cast<int>(FieldTextLength(notes, fieldSize)), notes);
+}
+
+}  // namespace
+
+BOOL PrintAll() {
+  std::FILE* printer = OpenDeviceStream(PRINTER_DEVICE, "w");
+  if (printer == nullptr) return FALSE;
+  for (LONG k = 0; k < cardTable.count; ++k)
+    PrintNotes(printer, cardTable.cards[cardTable.cards[k].sortOrder].notes, NOTES_SIZE);
+  std::fclose(printer);
+  return TRUE;
+}
+
+BOOL PrintCurrent() {
+  ULONG length = LONGFROMMR(WinSendMsg(hwndMle, MLM_QUERYTEXTLENGTH, MPVOID, MPVOID));
+  char buffer[NOTES_SIZE];
+  WinSendMsg(hwndMle, MLM_SETIMPORTEXPORT, MPFROMP(buffer), MPFROMLONG(sizeof buffer));
+  IPT start = 0;
+  ULONG exported = LONGFROMMR(WinSendMsg(hwndMle, MLM_EXPORT, MPFROMP(&start), MPFROMP(&length)));
+  // The MLE's limit keeps its text inside the buffer; a larger count is never trusted.
+  if (exported >= sizeof buffer) exported = sizeof buffer - 1;
+  buffer[exported] = '\0';
+
+  std::FILE* printer = OpenDeviceStream(PRINTER_DEVICE, "w");
+  if (printer == nullptr) return FALSE;
+  PrintNotes(printer, buffer, sizeof buffer);
+  std::fclose(printer);
+  return TRUE;
+}
