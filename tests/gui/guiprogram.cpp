@@ -1,6 +1,8 @@
 #include "tests/gui/guiprogram.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -8,9 +10,11 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "cards/cardfile.h"
 #include "platform/driver/driver.h"
+#include "platform/driver/input.h"
 #include "platform/pm/resource.h"
 #include "resources/resources.h"
 #include "shell/shared.h"
@@ -32,6 +36,25 @@ void WriteDeck(const std::string& path, const std::vector<Card>& cards) {
   if (!WriteCardFile(path.c_str())) throw std::runtime_error("cannot write " + path);
   cardTable = saved;
   currentFileName[0] = '\0';
+}
+
+// Answers every message box with No (else Cancel, else its first button) until the program ends.
+void DeclineQuestionsUntil(const std::atomic<bool>& ended) {
+  while (!ended) {
+    pm::PostInput([] {
+      QWidget* box = VisibleTopLevel("messageBox");
+      if (box == nullptr) return;
+      QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+      auto rank = [](const QPushButton* b) {
+        uint id = b->property("mbid").toUInt();
+        return id == MBID_NO ? 0 : id == MBID_CANCEL ? 1 : 2;
+      };
+      std::stable_sort(buttons.begin(), buttons.end(),
+                       [&](auto* a, auto* b) { return rank(a) < rank(b); });
+      if (!buttons.isEmpty()) buttons.front()->click();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
 }
 
 }  // namespace
@@ -63,22 +86,42 @@ int GuiProgram::run(const std::function<void()>& script) {
   for (std::string& a : args)
     argv.push_back(a.data());
   argv.push_back(nullptr);
-  return pm::automation::Run(
-      [&] {
-        int code = TessaryMain(static_cast<int>(argv.size()) - 1, argv.data());
-        // The program ends through DosExit, whose exit routine runs while everything is alive.
-        ExitCleanup(static_cast<ULONG>(code));
-        return code;
-      },
-      [&] {
-        WaitUntil(
-            [] {
-              QWidget* main = WidgetOf(hwndFrame);
-              return main != nullptr && main->isVisible();
-            },
-            "main window");
-        script();
-      });
+  std::atomic<bool> ended{false};
+  std::thread answerer;
+  auto stopAnswering = [&] {
+    ended = true;
+    if (answerer.joinable()) answerer.join();
+  };
+  try {
+    int code = pm::automation::RunProgram(
+        [&] {
+          int result = TessaryMain(static_cast<int>(argv.size()) - 1, argv.data());
+          // The program ends through DosExit, whose exit routine runs while all is alive.
+          ExitCleanup(static_cast<ULONG>(result));
+          return result;
+        },
+        [&] {
+          try {
+            WaitUntil(
+                [] {
+                  QWidget* main = WidgetOf(hwndFrame);
+                  return main != nullptr && main->isVisible();
+                },
+                "main window");
+            script();
+          } catch (...) {
+            answerer = std::thread([&ended] { DeclineQuestionsUntil(ended); });
+            throw;
+          }
+          // What the program still asks on its way out (the save question) the test left open.
+          answerer = std::thread([&ended] { DeclineQuestionsUntil(ended); });
+        });
+    stopAnswering();
+    return code;
+  } catch (...) {
+    stopAnswering();
+    throw;
+  }
 }
 
 void OnUi(const std::function<void()>& action) {

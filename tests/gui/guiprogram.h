@@ -34,7 +34,8 @@ class GuiProgram {
   const std::filesystem::path& folder() const { return folder_; }
   // Runs the program (opening the card file when there is one) with the script; returns the
   // program's exit code. The script first waits for the main window to be shown. The program's
-  // exit routine runs at its end, as it does when the program ends through DosExit.
+  // exit routine runs at its end, as it does when the program ends through DosExit. Questions the
+  // program asks after the script has ended are answered No.
   int run(const std::function<void()>& script);
 
  private:

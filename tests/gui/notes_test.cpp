@@ -54,7 +54,11 @@ TEST(Notes, TypingEditsTheCoresTextWhichTheEditorShows) {
     OnUi([] { QTest::keyClick(Editor(), Qt::Key_Backspace, Qt::AltModifier); });
     WaitUntil([] { return Editor()->toPlainText() == "Ann"; }, "typing undone");
     // A character code page 437 cannot hold is refused; one it holds is typed.
-    OnUi([] { QTest::keyClicks(Editor(), QString::fromUtf8("\u20ac\u00e9")); });
+    OnUi([] {
+      for (const char* character : {"\u20ac", "\u00e9"})
+        QTest::sendKeyEvent(QTest::Click, Editor(), Qt::Key_unknown, QString::fromUtf8(character),
+                            Qt::NoModifier);
+    });
     WaitUntil([] { return Editor()->toPlainText() == QString::fromUtf8("Ann\u00e9"); },
               "only the code page's character typed");
     EXPECT_EQ(AskUi<std::string>([] { return pm::FindMle(hwndMle)->text(); }), "Ann\x82");
