@@ -45,7 +45,10 @@ FileDialogMirror::FileDialogMirror(HWND hwnd, MirrorHost& host) : WindowMirror(h
 
   QStringList filters;
   if (!request->typeFilter().empty()) {
-    QString type = Shown(request->typeFilter());
+    // Every name passes Qt's own pattern; the proxy keeps the files of the type. The pattern is
+    // not shown, so the entry reads as the type.
+    QString type = Shown(request->typeFilter()) + QStringLiteral(" (*)");
+    dialog_->setOption(QFileDialog::HideNameFilterDetails, true);
     filters << type << QStringLiteral("All files (*)");
     auto* proxy = new FileTypeProxy(request->typeFilter(), dialog_);
     dialog_->setProxyModel(proxy);

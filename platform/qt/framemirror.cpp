@@ -1,6 +1,7 @@
 #include "platform/qt/framemirror.h"
 
 #include "platform/driver/driver.h"
+#include "platform/pm/dialogtable.h"
 #include "platform/qt/appicon.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/keyforwarder.h"
@@ -43,9 +44,7 @@ void FrameMirror::syncPlacement(unsigned changes) {
     if (changes & kChangeVisibility) {
       bool visible = (style & WS_VISIBLE) != 0;
       if (visible && !window_->isVisible()) {
-        HWND owner = OwnerOf(hwnd());
-        bool modal = dialog_ && !WinIsWindowEnabled(owner);
-        window_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+        window_->setWindowModality(IsModalDialog(hwnd()) ? Qt::ApplicationModal : Qt::NonModal);
         window_->show();
       } else if (!visible && window_->isVisible()) {
         window_->hide();

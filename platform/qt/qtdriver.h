@@ -45,6 +45,8 @@ class QtDriver : public Driver {
 
   // The widget that shows a core window (nullptr when none does); UI thread, for tests.
   QWidget* widgetFor(HWND hwnd);
+  // The core window a widget shows (NULLHANDLE when none); UI thread, for tests.
+  HWND windowOf(const QWidget* widget) const { return mirrors_.windowOf(widget); }
   // Applies the core's pending changes to the widgets now; UI thread, for tests.
   void flush();
   // The pop-up menu shown last (nullptr when none was); for tests.

@@ -1,7 +1,11 @@
 #include "tests/gui/guiprogram.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -22,9 +26,7 @@
 
 namespace gui {
 
-namespace {
-
-void WriteDeck(const std::string& path, const std::vector<Card>& cards) {
+void WriteDeck(const std::string& path, const Deck& cards) {
   CardTable saved = cardTable;
   cardTable = CardTable{};
   for (const Card& card : cards) {
@@ -37,6 +39,8 @@ void WriteDeck(const std::string& path, const std::vector<Card>& cards) {
   cardTable = saved;
   currentFileName[0] = '\0';
 }
+
+namespace {
 
 // Answers every message box with No (else Cancel, else its first button) until the program ends.
 void DeclineQuestionsUntil(const std::atomic<bool>& ended) {
@@ -152,6 +156,45 @@ QWidget* VisibleWindowTitled(const QString& title) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && w->windowTitle() == title) return w;
   return nullptr;
+}
+
+HWND WindowTitled(const QString& title) {
+  QWidget* window = VisibleWindowTitled(title);
+  return window != nullptr ? Driver().windowOf(window) : NULLHANDLE;
+}
+
+void ClickMenuBarItem(const QString& text) {
+  QMenuBar* bar = WidgetOf(hwndFrame)->findChild<QMenuBar*>();
+  for (QAction* action : bar->actions()) {
+    if (action->text() == text) {
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+      return;
+    }
+  }
+  ADD_FAILURE() << "no menu bar item " << text.toStdString();
+}
+
+QMenu* OpenMenu() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* menu = qobject_cast<QMenu*>(w); menu != nullptr && menu->isVisible()) return menu;
+  return nullptr;
+}
+
+void ClickOpenMenuItem(const QString& text) {
+  QMenu* menu = OpenMenu();
+  ASSERT_NE(menu, nullptr) << "no open menu for " << text.toStdString();
+  for (QAction* action : menu->actions()) {
+    if (action->text().section(u'\t', 0, 0) == text) {
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+      return;
+    }
+  }
+  ADD_FAILURE() << "no menu item " << text.toStdString();
+}
+
+void Click(QWidget* widget) {
+  ASSERT_NE(widget, nullptr);
+  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
 std::string ReadFile(const std::string& path) {

@@ -5,6 +5,7 @@
 // real Qt input events (QTest) on the real widgets, each on the UI thread between the program's
 // handlers (OnUi), then waits until the program has settled.
 
+#include <QMenu>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -22,6 +23,10 @@ struct Card {
 };
 
 using Deck = std::vector<Card>;
+
+// Writes a card file with the program's own writer (so it carries its type attribute). Before
+// the program runs only.
+void WriteDeck(const std::string& path, const Deck& cards);
 
 class GuiProgram {
  public:
@@ -65,6 +70,22 @@ T* WidgetOf(HWND hwnd) {
 QWidget* VisibleTopLevel(const char* objectName);
 // The visible top-level window with that title, other than the main window.
 QWidget* VisibleWindowTitled(const QString& title);
+// The visible top-level window with that title and its core window.
+HWND WindowTitled(const QString& title);
+// A control of a dialog window, by its id.
+template <class T = QWidget>
+T* ControlOf(HWND dialog, USHORT id) {
+  return WidgetOf<T>(WinWindowFromID(dialog, id));
+}
+// Clicks, with the mouse, the menu bar's item with that text (as Qt shows it: "&Edit"), and the
+// item of the open submenu with that text.
+void ClickMenuBarItem(const QString& text);
+void ClickOpenMenuItem(const QString& text);
+// The open pop-up (drop-down) menu, nullptr when none is open.
+QMenu* OpenMenu();
+// Clicks the middle of a widget.
+void Click(QWidget* widget);
+
 // The card file's bytes, or empty when it cannot be read.
 std::string ReadFile(const std::string& path);
 
