@@ -1,6 +1,7 @@
 #include "platform/qt/menubuilder.h"
 
 #include "platform/qt/coreinput.h"
+#include "platform/qt/menuhelpkey.h"
 
 namespace pm::qt {
 
@@ -52,6 +53,7 @@ void MenuBuilder::fill(QWidget* target, HWND coreMenu, const std::vector<MenuEnt
     QAction* action = nullptr;
     if (!e.items.empty() || (e.style & MIS_SUBMENU)) {
       auto* sub = new QMenu(e.text, target);
+      sub->installEventFilter(&MenuHelpKey::instance());
       action = sub->menuAction();
       HWND submenu = e.submenu;
       connect(sub, &QMenu::aboutToShow, this, [submenu] { input::MenuOpening(submenu); });
@@ -62,6 +64,8 @@ void MenuBuilder::fill(QWidget* target, HWND coreMenu, const std::vector<MenuEnt
       USHORT id = e.id;
       connect(action, &QAction::triggered, this, [owner, id] { input::MenuItemChosen(owner, id); });
     }
+    action->setProperty("pmMenu", static_cast<uint>(coreMenu));
+    action->setProperty("pmItem", static_cast<uint>(e.id));
     action->setEnabled(e.enabled());
     action->setCheckable(e.checked());
     action->setChecked(e.checked());

@@ -7,6 +7,7 @@
 #include "platform/qt/filedialogmirror.h"
 #include "platform/qt/fontdialogmirror.h"
 #include "platform/qt/framemirror.h"
+#include "platform/qt/helpwindowmirror.h"
 #include "platform/qt/menubarmirror.h"
 #include "platform/qt/messageboxmirror.h"
 #include "platform/qt/mirrorhost.h"
@@ -24,6 +25,7 @@ std::unique_ptr<WindowMirror> MakeMirror(HWND hwnd, MirrorHost& host) {
   if (cls == WC_MSGBOX) return std::make_unique<MessageBoxMirror>(hwnd, host);
   if (cls == WC_FILEDLG) return std::make_unique<FileDialogMirror>(hwnd, host);
   if (cls == WC_FONTDLG) return std::make_unique<FontDialogMirror>(hwnd, host);
+  if (cls == WC_HELPWINDOW) return std::make_unique<HelpWindowMirror>(hwnd, host);
   if (cls == WC_FRAME) {
     if (parent != HWND_DESKTOP) return nullptr;
     return std::make_unique<FrameMirror>(hwnd, host);

@@ -1,31 +1,22 @@
 #include "platform/qt/pmcolors.h"
 
-#include <array>
+#include "platform/pm/colors.h"
 
 namespace pm::qt {
 
 std::optional<QColor> ColorFromIndex(LONG index) {
-  static constexpr std::array<QRgb, 16> kTable{
-      0xFFFFFF,  // CLR_BACKGROUND
-      0x0000FF, 0xFF0000, 0xFF00FF, 0x00FF00, 0x00FFFF, 0xFFFF00,
-      0x000000,  // CLR_NEUTRAL
-      0x808080, 0x000080, 0x800000, 0x800080, 0x008000, 0x008080, 0x808000,
-      0xCCCCCC,  // CLR_PALEGRAY
-  };
-  if (index == CLR_WHITE) return QColor(Qt::white);
-  if (index == CLR_BLACK) return QColor(Qt::black);
-  if (index >= 0 && index < static_cast<LONG>(kTable.size()))
-    return QColor(kTable[static_cast<std::size_t>(index)]);
-  return std::nullopt;
+  if (index != CLR_WHITE && index != CLR_BLACK && (index < 0 || index > CLR_PALEGRAY))
+    return std::nullopt;
+  return QColor(static_cast<QRgb>(RgbFromColorIndex(index) & 0xFFFFFFu));
 }
 
 std::optional<QColor> PresParamColor(HWND hwnd, ULONG rgbId, ULONG indexId) {
-  ULONG found = 0;
+  // The window system hands an index parameter over as its RGB value.
   LONG value = 0;
-  ULONG got =
-      WinQueryPresParam(hwnd, rgbId, indexId, &found, sizeof(value), &value, QPF_ID2COLORINDEX);
-  if (got == 0) return std::nullopt;
-  if (found == indexId) return ColorFromIndex(value);
+  ULONG found = 0;
+  if (WinQueryPresParam(hwnd, rgbId, indexId, &found, sizeof(value), &value, QPF_ID2COLORINDEX) ==
+      0)
+    return std::nullopt;
   return QColor(static_cast<QRgb>(static_cast<ULONG>(value) & 0xFFFFFFu));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/qt/coreinput.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/menubuilder.h"
+#include "platform/qt/menuhelpkey.h"
 #include "platform/qt/mirrorhost.h"
 
 namespace pm::qt {
@@ -26,6 +27,7 @@ void PopupMenu::open(HWND menu) {
   if (over == nullptr) return;
   shown_ = new QMenu(over);
   shown_->setObjectName(QStringLiteral("popupMenu"));
+  shown_->installEventFilter(&MenuHelpKey::instance());
   new MenuBuilder(menu, shown_);
   auto chosen = std::make_shared<bool>(false);
   for (QAction* action : shown_->actions())

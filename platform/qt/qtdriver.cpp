@@ -37,7 +37,6 @@ bool QtDriver::connect(std::string& error) {
     if (!DisplayAvailable(error)) return false;
     app_ = std::make_unique<QApplication>(gArgc, gArgv);
   }
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("Tessary"));
   QGuiApplication::setDesktopFileName(QStringLiteral("tessary"));
   QApplication::setWindowIcon(AppIcon());
   QApplication::setQuitOnLastWindowClosed(false);

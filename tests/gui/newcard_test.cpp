@@ -56,6 +56,8 @@ TEST(NewCard, CardsAreInsertedOneAfterAnotherFromTheToolWindow) {
       EXPECT_TRUE(window->windowFlags().testFlag(Qt::Tool));
       EXPECT_EQ(window->parentWidget(), WidgetOf(hwndFrame));
       EXPECT_EQ(window->windowModality(), Qt::NonModal);
+      // The template's white background.
+      EXPECT_EQ(window->palette().color(QPalette::Window), Qt::white);
     });
 
     InsertCard(dialog, "Adams", "Ann Adams");
