@@ -1,5 +1,5 @@
 #pragma once
-// A small card file for benchmarks and screenshots, in the card file's exact layout.
+// A small card file for the benchmark, written by the program's own card file writer.
 
 #include <string>
 #include <vector>

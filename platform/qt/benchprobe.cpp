@@ -32,7 +32,6 @@ bool BenchProbe::eventFilter(QObject* watched, QEvent* event) {
   if (widget == nullptr) return false;
   if (!painted_ && widget->isWindow() && widget->isVisible()) {
     painted_ = true;
-    window_ = widget;
     report("first-paint");
     QTimer::singleShot(1500, this, &BenchProbe::turn);
   } else if (turning_ && notes_ != nullptr && widget == notes_->viewport() &&
@@ -44,10 +43,15 @@ bool BenchProbe::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BenchProbe::turn() {
-  if (window_ == nullptr) return;
-  auto* notebook = window_->findChild<QWidget*>(QStringLiteral("notebook"));
-  for (QPlainTextEdit* edit : window_->findChildren<QPlainTextEdit*>())
-    if (edit->isVisible()) notes_ = edit;
+  QWidget* notebook = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    notebook = window->findChild<QWidget*>(QStringLiteral("notebook"));
+    if (notebook == nullptr) continue;
+    for (QPlainTextEdit* edit : window->findChildren<QPlainTextEdit*>())
+      if (edit->isVisible()) notes_ = edit;
+    break;
+  }
   if (notebook == nullptr || notes_ == nullptr) return;
   before_ = notes_->toPlainText();
   turning_ = true;

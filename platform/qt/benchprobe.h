@@ -4,9 +4,10 @@
 // environment sets TESSARY_BENCH_PROBE; then it writes lines "bench: NAME NANOSECONDS" (the
 // monotonic clock, comparable across processes) to standard error:
 //   first-paint   the first paint of a top-level window;
-//   turn-input    1.5 s later: Alt+Page Down given to the widget named "notebook";
-//   turn-painted  the first paint after it of the notes widget (the visible QPlainTextEdit of
-//                 the window) showing a text other than before the turn.
+//   turn-input    1.5 s later: Alt+Page Down given to the widget named "notebook" (in the
+//                 visible window that has one);
+//   turn-painted  the first paint after it of the notes widget (that window's visible
+//                 QPlainTextEdit) showing a text other than before the turn.
 
 #include <QObject>
 #include <QString>
@@ -31,8 +32,7 @@ class BenchProbe : public QObject {
 
   bool painted_ = false;
   bool turning_ = false;
-  QWidget* window_ = nullptr;  // the main window, which outlives the measurement
-  QPlainTextEdit* notes_ = nullptr;
+  QPlainTextEdit* notes_ = nullptr;  // in the main window, which outlives the measurement
   QString before_;
 };
 
