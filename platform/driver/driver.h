@@ -63,6 +63,7 @@ class Driver {
   // Delivers pending user input to the core and waits at most maxWait for more, returning
   // early when wake() is called. Called by WinGetMsg and the modal loops of the UI thread.
   virtual void pump(std::chrono::milliseconds maxWait) { (void)maxWait; }
+  // Called with the window system's lock held: it must not block or call into the window system.
   virtual void wake() {}
 
   virtual void created(HWND hwnd) { (void)hwnd; }

@@ -24,7 +24,10 @@ bool HasRunnableWork(MessageQueue& queue) {
 }
 
 bool IdleLocked() {
-  if (os::RunningThreads() != 0) return false;
+  if (os::RunningThreads() != 0 || os::PendingWakeups() != 0) return false;
+  for (const PendingSend* send : Sys().awaitedSends) {
+    if (send->done) return false;  // answered, its sender about to go on
+  }
   for (auto& [handle, queue] : Sys().queues) {
     if (HasRunnableWork(*queue)) return false;
   }

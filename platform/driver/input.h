@@ -15,7 +15,11 @@ namespace pm {
 void PostInput(std::function<void()> action);
 
 // Blocks the calling (non-UI) thread until every thread with a message queue is waiting for
-// work with nothing queued, no send is in flight and no input is pending. False on time-out.
+// work with nothing it could run (no send queued for it, no input, paint or posted message it may
+// take now: a posted message the dispatch gate holds back does not count), no thread started with
+// DosCreateThread is running, and the driver has heard every change. A thread in a modal loop
+// that waits for the user's answer is waiting, also when it runs inside another thread's send.
+// False on time-out.
 bool WaitUntilIdle(std::chrono::milliseconds timeout);
 
 // The thread that called the first WinInitialize; 0 before.

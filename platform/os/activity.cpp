@@ -8,6 +8,7 @@ namespace os {
 
 namespace {
 std::atomic<int> gRunning{0};
+std::atomic<int> gPendingWakeups{0};
 thread_local bool tOurs = false;
 thread_local int tBlockedDepth = 0;
 }  // namespace
@@ -16,9 +17,24 @@ int RunningThreads() {
   return gRunning.load();
 }
 
+int PendingWakeups() {
+  return gPendingWakeups.load();
+}
+
+void WaitToken::wake() {
+  if (woken_) return;
+  woken_ = true;
+  gPendingWakeups.fetch_add(1);
+}
+
+WaitToken::~WaitToken() {
+  if (woken_) gPendingWakeups.fetch_sub(1);
+}
+
 void ThreadCreated() {
   gRunning.fetch_add(1);
 }
+
 void ThreadNeverStarted() {
   gRunning.fetch_sub(1);
 }

@@ -6,6 +6,21 @@ namespace os {
 
 int RunningThreads();
 
+// Waits that have been ended (a semaphore posted, a thread ended) whose waiters have not yet woken
+// up to go on: until they do, the program is not at rest.
+int PendingWakeups();
+
+// One waiter of a semaphore or of a thread's end. The side that ends the wait wakes it; the
+// waiter takes its wake-up once it runs again.
+class WaitToken {
+ public:
+  void wake();
+  ~WaitToken();
+
+ private:
+  bool woken_ = false;  // guarded by the lock of the table the token is registered with
+};
+
 // Marks the calling thread, if it is one of ours, as blocked for the scope's lifetime.
 class BlockedScope {
  public:

@@ -1,5 +1,7 @@
 #include "platform/os/eventsemtable.h"
 
+#include <algorithm>
+
 #include "platform/os/activity.h"
 #include "platform/os/oshooks.h"
 
@@ -34,6 +36,8 @@ APIRET EventSemTable::post(HEV hev) {
     if (it == sems_.end()) return ERROR_INVALID_HANDLE;
     if (it->second.posted) rc = ERROR_ALREADY_POSTED;
     it->second.posted = true;
+    for (WaitToken* token : it->second.tokens)
+      token->wake();
     ++it->second.postCount;
   }
   cv_.notify_all();
@@ -60,6 +64,7 @@ int EventSemTable::state(HEV hev) {
 }
 
 APIRET EventSemTable::wait(HEV hev, ULONG timeoutMs, bool serveSends) {
+  WaitToken token;  // outlives its registration below
   {
     std::lock_guard lock(mutex_);
     auto it = sems_.find(hev);
@@ -67,6 +72,7 @@ APIRET EventSemTable::wait(HEV hev, ULONG timeoutMs, bool serveSends) {
     if (it->second.posted) return NO_ERROR;
     if (timeoutMs == SEM_IMMEDIATE_RETURN) return ERROR_TIMEOUT;
     ++it->second.waiters;
+    it->second.tokens.push_back(&token);
   }
   Deadline deadline;
   if (timeoutMs != SEM_INDEFINITE_WAIT) {
@@ -92,6 +98,8 @@ APIRET EventSemTable::wait(HEV hev, ULONG timeoutMs, bool serveSends) {
   auto it = sems_.find(hev);
   if (it == sems_.end()) return ERROR_INVALID_HANDLE;
   --it->second.waiters;
+  auto& tokens = it->second.tokens;
+  tokens.erase(std::remove(tokens.begin(), tokens.end(), &token), tokens.end());
   return it->second.posted ? NO_ERROR : ERROR_TIMEOUT;
 }
 

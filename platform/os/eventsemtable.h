@@ -6,6 +6,9 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
+
+#include "platform/os/activity.h"
 
 #include "platform/os/dosproc.h"
 
@@ -28,6 +31,7 @@ class EventSemTable {
     bool posted = false;
     ULONG postCount = 0;
     int waiters = 0;
+    std::vector<WaitToken*> tokens;
   };
   // 0: not posted yet, 1: posted, -1: no such semaphore (any more).
   int state(HEV hev);

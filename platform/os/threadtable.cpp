@@ -1,5 +1,6 @@
 #include "platform/os/threadtable.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "platform/os/activity.h"
@@ -52,6 +53,8 @@ void ThreadTable::run(TID tid, PFNTHREAD pfn, ULONG param) {
   {
     std::lock_guard lock(mutex_);
     records_[tid].ended = true;
+    for (WaitToken* token : records_[tid].waiters)
+      token->wake();
   }
   cv_.notify_all();
   if (Hooks* hooks = CurrentHooks()) hooks->wake();
@@ -64,9 +67,12 @@ bool ThreadTable::ended(TID tid) {
 }
 
 APIRET ThreadTable::wait(TID tid, bool block) {
+  WaitToken token;  // outlives its registration below
   {
     std::lock_guard lock(mutex_);
-    if (tid == tCurrent || records_.find(tid) == records_.end()) return ERROR_INVALID_THREADID;
+    auto it = records_.find(tid);
+    if (tid == tCurrent || it == records_.end()) return ERROR_INVALID_THREADID;
+    if (block) it->second.waiters.push_back(&token);
   }
   if (!block) {
     if (!ended(tid)) return ERROR_THREAD_NOT_TERMINATED;
@@ -83,7 +89,12 @@ APIRET ThreadTable::wait(TID tid, bool block) {
     }
   }
   std::lock_guard lock(mutex_);
-  records_.erase(tid);
+  auto it = records_.find(tid);
+  if (it != records_.end()) {
+    auto& waiters = it->second.waiters;
+    waiters.erase(std::remove(waiters.begin(), waiters.end(), &token), waiters.end());
+    if (waiters.empty()) records_.erase(it);
+  }
   return NO_ERROR;
 }
 

@@ -5,6 +5,9 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <vector>
+
+#include "platform/os/activity.h"
 
 #include "platform/os/dosproc.h"
 
@@ -22,6 +25,7 @@ class ThreadTable {
  private:
   struct Record {
     bool ended = false;
+    std::vector<WaitToken*> waiters;
   };
   void run(TID tid, PFNTHREAD pfn, ULONG param);
   bool ended(TID tid);

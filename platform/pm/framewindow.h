@@ -13,6 +13,10 @@
 // controls to the client, and WM_CLOSE too; WM_SYSCOMMAND SC_CLOSE posts WM_CLOSE to the client
 // (to the frame itself when it has none), SC_MAXIMIZE, SC_MINIMIZE and SC_RESTORE change its
 // state. Dialog procedures hand what they do not handle to FrameWindowProc.
+//
+// The save of the application: when the UI thread's outermost WinGetMsg takes WM_QUIT, it first
+// sends WM_SAVEAPPLICATION to the client (or, without one, the frame) of every frame created with
+// FCF_TASKLIST that still exists, in creation order, and then returns FALSE.
 
 #include "platform/pm/pmwin.h"
 #include "platform/pm/resource.h"

@@ -63,8 +63,17 @@ void ServeSends(Lock& lock, MessageQueue& queue) {
     std::size_t mark = queue.servingFor.size();
     queue.servingFor.insert(queue.servingFor.end(), send->onBehalfOf.begin(),
                             send->onBehalfOf.end());
-    MRESULT result =
-        CallProc(lock, send->hwnd, send->msg, send->mp1, send->mp2, TraceKind::kReceived);
+    MRESULT result = nullptr;
+    try {
+      result = CallProc(lock, send->hwnd, send->msg, send->mp1, send->mp2, TraceKind::kReceived);
+    } catch (...) {
+      // The thread is ending inside the handler (DosExit): its sender gets its answer all the same.
+      if (!lock.owns_lock()) lock.lock();
+      queue.servingFor.resize(mark);
+      CompleteSend(*send, nullptr);
+      lock.unlock();
+      throw;
+    }
     queue.servingFor.resize(mark);
     CompleteSend(*send, result);
   }
@@ -93,6 +102,7 @@ MRESULT SendLocked(Lock& lock, HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   target->sends.push_back(send);
   Sys().wakeQueue(*target);
   os::BlockedScope blocked;
+  Sys().awaitedSends.push_back(send.get());
   while (!send->done) {
     if (me) {
       ServeSends(lock, *me);
@@ -106,6 +116,8 @@ MRESULT SendLocked(Lock& lock, HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       Sys().queuelessCv.wait(lock);
     }
   }
+  auto& awaited = Sys().awaitedSends;
+  awaited.erase(std::remove(awaited.begin(), awaited.end(), send.get()), awaited.end());
   return send->result;
 }
 

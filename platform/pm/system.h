@@ -65,6 +65,7 @@ class WindowSystem {
   std::vector<PendingChange> changes;
   std::vector<std::function<void(Driver&)>> driverCalls;  // hooks asked for on other threads
   DispatchGate gate;
+  std::vector<const PendingSend*> awaitedSends;  // sends whose senders wait for the answer
 
   // Waiting for a quiet moment, and senders without a queue.
   std::condition_variable idleCv;
@@ -76,7 +77,6 @@ class WindowSystem {
   MessageQueue* currentQueue();
   MessageQueue* uiQueue();
   std::vector<HWND>* childList(HWND parent);
-  HWND parentOf(const Window& w) const { return w.parent; }
   bool isAncestorOrSelf(HWND ancestor, HWND hwnd);
   HWND frameOf(HWND hwnd);
   HWND topLevelOf(HWND hwnd);

@@ -213,8 +213,8 @@ BOOL WinDestroyWindow(HWND hwnd) {
 BOOL WinIsWindow(HAB hab, HWND hwnd) {
   (void)hab;  // any thread may ask about any window
   Lock lock(Sys().mutex);
-  pm::Window* w = Sys().find(hwnd);
-  return w && !w->destroying ? TRUE : FALSE;
+  // A window is still a window while it hears WM_DESTROY.
+  return Sys().find(hwnd) ? TRUE : FALSE;
 }
 
 PFNWP WinSubclassWindow(HWND hwnd, PFNWP proc) {
@@ -270,7 +270,7 @@ HWND WinWindowFromID(HWND parent, ULONG id) {
   if (!children) return NULLHANDLE;
   for (HWND child : *children) {
     pm::Window* w = Sys().find(child);
-    if (w && !w->destroying && w->id == id) return child;
+    if (w && w->id == id) return child;
   }
   return NULLHANDLE;
 }

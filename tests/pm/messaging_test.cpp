@@ -134,9 +134,11 @@ TEST_F(Messaging, ThreadsSendingToEachOtherDoNotDeadlock) {
                   Delivery{"b", UM_B, 5, "sent across"}));
 }
 
+enum class Going { kWindow, kQueue, kThread };
+
 struct GoneCase {
   const char* name;
-  bool destroyQueue;  // else only the window
+  Going what;
 };
 
 class SendToTargetThatGoes : public Messaging, public testing::WithParamInterface<GoneCase> {};
@@ -156,10 +158,15 @@ TEST_P(SendToTargetThatGoes, ReturnsZeroToTheWaitingSender) {
     // Busy in a handler while the send to it waits; then the target goes away.
     EXPECT_TRUE(testing_pm::WaitUntil([&] { return proceed.load(); }));
     gone = true;
-    if (GetParam().destroyQueue) {
-      WinDestroyMsgQueue(worker.queue());
-    } else {
-      WinDestroyWindow(target);
+    switch (GetParam().what) {
+      case Going::kWindow:
+        WinDestroyWindow(target);
+        break;
+      case Going::kQueue:
+        WinDestroyMsgQueue(worker.queue());
+        break;
+      case Going::kThread:
+        DosExit(EXIT_THREAD, 0);
     }
     return MRESULT{};
   });
@@ -180,7 +187,9 @@ TEST_P(SendToTargetThatGoes, ReturnsZeroToTheWaitingSender) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gone, SendToTargetThatGoes,
-                         testing::Values(GoneCase{"Window", false}, GoneCase{"Queue", true}),
+                         testing::Values(GoneCase{"Window", Going::kWindow},
+                                         GoneCase{"Queue", Going::kQueue},
+                                         GoneCase{"Thread", Going::kThread}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Messaging, WmQuitEndsGetMsgAndCloseDefaultPostsIt) {
