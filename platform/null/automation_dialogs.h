@@ -3,6 +3,9 @@
 // would, for scenario tests on the null driver (see automation.h). Each action runs as input on
 // the UI thread and returns once the program has settled; the Wait* calls wait until the
 // program shows what they wait for, AutomationError after the time-out.
+//
+// On the null driver a dialog unit is 2 pels across and 2 pels up (an 8 x 16 dialog font cell),
+// and a template dialog's lower-left corner lies at its template position from its owner's.
 
 #include <optional>
 #include <string>

@@ -32,10 +32,13 @@ MRESULT WinDefDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
       WinDismissDlg(dialog, SHORT1FROMMP(mp1));
       return nullptr;
     case WM_CLOSE:
-      // Closing takes a dialog off the screen; its window stays until its owner destroys it.
+      // Closing takes a dialog off the screen; its window stays until its owner destroys it. It
+      // dismisses at once rather than asking for DID_CANCEL: a procedure may answer DID_CANCEL
+      // by posting WM_CLOSE, and the two would chase each other for ever.
       WinDismissDlg(dialog, DID_CANCEL);
       return nullptr;
     case WM_SYSCOMMAND:
+      // Close from the system menu, the close button and Alt+F4 cancel, as Esc does.
       if (SHORT1FROMMP(mp1) == SC_CLOSE) {
         WinPostMsg(dialog, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_MENU, FALSE));
         return nullptr;

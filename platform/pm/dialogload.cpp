@@ -3,8 +3,6 @@
 // template's order. Sizes are converted from dialog units; the frame's lower-left corner lies
 // at the template's x and y from its owner's lower-left corner.
 
-#include <memory>
-
 #include "platform/pm/dialognavigation.h"
 #include "platform/pm/dialogrun.h"
 #include "platform/pm/dialogtable.h"

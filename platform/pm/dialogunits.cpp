@@ -1,6 +1,7 @@
 #include "platform/pm/dialogunits.h"
 
 #include "platform/driver/driver.h"
+#include "platform/driver/input.h"
 
 namespace pm {
 
@@ -11,9 +12,10 @@ struct Cell {
   LONG cy;
 };
 
+// Drivers are asked on the UI thread only; dialogs of other threads use the null driver's cell.
 Cell CurrentCell() {
   Cell cell{8, 16};
-  CurrentDriver().dialogCharCell(cell.cx, cell.cy);
+  if (IsUiThread()) CurrentDriver().dialogCharCell(cell.cx, cell.cy);
   return cell;
 }
 

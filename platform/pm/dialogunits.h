@@ -1,6 +1,7 @@
 #pragma once
 // Dialog units to pels, from the driver's dialog font cell (4 units across and 8 units up a
-// cell). The null driver's 8 x 16 cell makes every unit 2 pels in both directions.
+// cell, Driver::dialogCharCell). The null driver's 8 x 16 cell makes every unit 2 pels in both
+// directions.
 
 #include "platform/pm/pmwin.h"
 

@@ -30,17 +30,15 @@ void ChooseFile(HWND dialog, const std::string& fullFile) {
   FileDialog* request = GetWindowObjectAs<FileDialog>(dialog);
   if (request == nullptr) return;
   request->choose(fullFile);
-  WinSendMsg(dialog, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
+  PressStandardDialogButton(dialog, DID_OK);
 }
 
 void CancelFileDialog(HWND dialog) {
-  if (FileDialogOf(dialog) == nullptr) return;
-  WinSendMsg(dialog, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
+  if (FileDialogOf(dialog) != nullptr) PressStandardDialogButton(dialog, DID_CANCEL);
 }
 
 void PressFileDialogHelp(HWND dialog) {
-  const FileDialog* request = FileDialogOf(dialog);
-  if (request != nullptr && request->helpButton()) PressStandardDialogHelp(dialog);
+  if (FileDialogOf(dialog) != nullptr) PressStandardDialogHelp(dialog);
 }
 
 }  // namespace pm
@@ -50,34 +48,10 @@ HWND WinFileDlg(HWND parent, HWND owner, PFILEDLG fileDlg) {
   if (fileDlg == nullptr || (fileDlg->fl & FDS_MODELESS)) return NULLHANDLE;
   auto request = std::make_unique<pm::FileDialog>(*fileDlg);
   const std::string title = request->title();
-  fileDlg->lReturn = 0;
-  fileDlg->lSRC = 0;
-  ULONG result = DID_CANCEL;
-  const PFNWP proc = fileDlg->pfnDlgProc ? fileDlg->pfnDlgProc : WinDefFileDlgProc;
-  const HWND hwnd = pm::RunStandardDialog(WC_FILEDLG, owner, fileDlg->usDlgId, title,
-                                          std::move(request), fileDlg, proc, result);
-  if (hwnd != NULLHANDLE) fileDlg->lReturn = static_cast<LONG>(result);
-  return hwnd;
+  return pm::RunStandardDialog(WC_FILEDLG, owner, *fileDlg, title, std::move(request),
+                               WinDefFileDlgProc);
 }
 
 MRESULT WinDefFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  pm::FileDialog* request = pm::GetWindowObjectAs<pm::FileDialog>(hwnd);
-  if (request == nullptr) return WinDefDlgProc(hwnd, msg, mp1, mp2);
-  switch (msg) {
-    case WM_COMMAND:
-      if (SHORT1FROMMP(mp1) == DID_OK) {
-        if (request->accept()) {
-          WinDismissDlg(hwnd, DID_OK);
-        } else {
-          WinAlarm(HWND_DESKTOP, WA_ERROR);
-        }
-      } else if (SHORT1FROMMP(mp1) == DID_CANCEL) {
-        WinDismissDlg(hwnd, DID_CANCEL);
-      }
-      return nullptr;
-    case WM_HELP:
-      return nullptr;
-    default:
-      return WinDefDlgProc(hwnd, msg, mp1, mp2);
-  }
+  return pm::DefaultStandardDialogProc(hwnd, msg, mp1, mp2);
 }

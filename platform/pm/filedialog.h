@@ -15,11 +15,11 @@
 #include <string>
 
 #include "platform/pm/pmstddlg.h"
-#include "platform/pm/windowobject.h"
+#include "platform/pm/standarddialog.h"
 
 namespace pm {
 
-class FileDialog final : public WindowObject {
+class FileDialog final : public StandardDialog {
  public:
   explicit FileDialog(FILEDLG& record);
 
@@ -27,13 +27,13 @@ class FileDialog final : public WindowObject {
   const std::string& okButton() const { return okButton_; }
   const std::string& initialFile() const { return initialFile_; }
   const std::string& typeFilter() const { return typeFilter_; }
-  bool helpButton() const { return (record_.fl & FDS_HELPBUTTON) != 0; }
+  bool helpButton() const override { return (record_.fl & FDS_HELPBUTTON) != 0; }
   bool saveAs() const { return (record_.fl & FDS_SAVEAS_DIALOG) != 0; }
 
   const std::string& chosenFile() const { return chosenFile_; }
   void choose(std::string fullFile) { chosenFile_ = std::move(fullFile); }
   // Puts the chosen name into the caller's record; false when it does not fit.
-  bool accept();
+  bool accept() override;
 
  private:
   FILEDLG& record_;

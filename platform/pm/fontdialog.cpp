@@ -25,7 +25,7 @@ FontDialog::FontDialog(FONTDLG& record)
       initial_{record.fAttrs, record.fxPointSize, FamilyOf(record)},
       choice_(initial_) {}
 
-void FontDialog::accept() {
+bool FontDialog::accept() {
   record_.fAttrs = choice_.attrs;
   record_.fxPointSize = choice_.pointSize;
   if (record_.pszFamilyname != nullptr && record_.usFamilyBufLen > 0) {
@@ -34,6 +34,7 @@ void FontDialog::accept() {
     std::memcpy(record_.pszFamilyname, choice_.family.data(), length);
     record_.pszFamilyname[length] = '\0';
   }
+  return true;
 }
 
 const FontDialog* FontDialogOf(HWND hwnd) {
@@ -44,17 +45,15 @@ void ChooseFont(HWND dialog, const FontChoice& choice) {
   FontDialog* request = GetWindowObjectAs<FontDialog>(dialog);
   if (request == nullptr) return;
   request->choose(choice);
-  WinSendMsg(dialog, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
+  PressStandardDialogButton(dialog, DID_OK);
 }
 
 void CancelFontDialog(HWND dialog) {
-  if (FontDialogOf(dialog) == nullptr) return;
-  WinSendMsg(dialog, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_PUSHBUTTON, TRUE));
+  if (FontDialogOf(dialog) != nullptr) PressStandardDialogButton(dialog, DID_CANCEL);
 }
 
 void PressFontDialogHelp(HWND dialog) {
-  const FontDialog* request = FontDialogOf(dialog);
-  if (request != nullptr && request->helpButton()) PressStandardDialogHelp(dialog);
+  if (FontDialogOf(dialog) != nullptr) PressStandardDialogHelp(dialog);
 }
 
 }  // namespace pm
@@ -64,31 +63,10 @@ HWND WinFontDlg(HWND parent, HWND owner, PFONTDLG fontDlg) {
   if (fontDlg == nullptr || (fontDlg->fl & FNTS_MODELESS)) return NULLHANDLE;
   auto request = std::make_unique<pm::FontDialog>(*fontDlg);
   const std::string title = request->title();
-  fontDlg->lReturn = 0;
-  fontDlg->lSRC = 0;
-  ULONG result = DID_CANCEL;
-  const PFNWP proc = fontDlg->pfnDlgProc ? fontDlg->pfnDlgProc : WinDefFontDlgProc;
-  const HWND hwnd = pm::RunStandardDialog(WC_FONTDLG, owner, fontDlg->usDlgId, title,
-                                          std::move(request), fontDlg, proc, result);
-  if (hwnd != NULLHANDLE) fontDlg->lReturn = static_cast<LONG>(result);
-  return hwnd;
+  return pm::RunStandardDialog(WC_FONTDLG, owner, *fontDlg, title, std::move(request),
+                               WinDefFontDlgProc);
 }
 
 MRESULT WinDefFontDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-  pm::FontDialog* request = pm::GetWindowObjectAs<pm::FontDialog>(hwnd);
-  if (request == nullptr) return WinDefDlgProc(hwnd, msg, mp1, mp2);
-  switch (msg) {
-    case WM_COMMAND:
-      if (SHORT1FROMMP(mp1) == DID_OK) {
-        request->accept();
-        WinDismissDlg(hwnd, DID_OK);
-      } else if (SHORT1FROMMP(mp1) == DID_CANCEL) {
-        WinDismissDlg(hwnd, DID_CANCEL);
-      }
-      return nullptr;
-    case WM_HELP:
-      return nullptr;
-    default:
-      return WinDefDlgProc(hwnd, msg, mp1, mp2);
-  }
+  return pm::DefaultStandardDialogProc(hwnd, msg, mp1, mp2);
 }

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "platform/pm/pmstddlg.h"
-#include "platform/pm/windowobject.h"
+#include "platform/pm/standarddialog.h"
 
 namespace pm {
 
@@ -25,7 +25,7 @@ struct FontChoice {
   std::string family;
 };
 
-class FontDialog final : public WindowObject {
+class FontDialog final : public StandardDialog {
  public:
   explicit FontDialog(FONTDLG& record);
 
@@ -34,14 +34,14 @@ class FontDialog final : public WindowObject {
   FIXED pointSize() const { return initial_.pointSize; }
   const FATTRS& attrs() const { return initial_.attrs; }
   ULONG flags() const { return record_.fl; }
-  bool helpButton() const { return (record_.fl & FNTS_HELPBUTTON) != 0; }
+  bool helpButton() const override { return (record_.fl & FNTS_HELPBUTTON) != 0; }
   LONG foreground() const { return record_.clrFore; }
   LONG background() const { return record_.clrBack; }
   const std::string& previewText() const { return preview_; }
 
   const FontChoice& choice() const { return choice_; }
   void choose(FontChoice choice) { choice_ = std::move(choice); }
-  void accept();
+  bool accept() override;
 
  private:
   FONTDLG& record_;

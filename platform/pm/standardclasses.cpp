@@ -16,9 +16,9 @@ void RegisterStandardClasses() {
   RegisterPublicClass(WC_ENTRYFIELD, EntryFieldProc, 0, 0);
   RegisterPublicClass(WC_COMBOBOX, ComboBoxProc, 0, 0);
   // The standard dialogs keep the caller's record in QWL_USER.
-  RegisterPublicClass(WC_MSGBOX, DialogWindowProc, CS_SAVEBITS, sizeof(void*));
-  RegisterPublicClass(WC_FILEDLG, DialogWindowProc, CS_SAVEBITS, sizeof(void*));
-  RegisterPublicClass(WC_FONTDLG, DialogWindowProc, CS_SAVEBITS, sizeof(void*));
+  RegisterPublicClass(WC_MSGBOX, DialogWindowProc, 0, sizeof(void*));
+  RegisterPublicClass(WC_FILEDLG, DialogWindowProc, 0, sizeof(void*));
+  RegisterPublicClass(WC_FONTDLG, DialogWindowProc, 0, sizeof(void*));
 }
 
 }  // namespace pm

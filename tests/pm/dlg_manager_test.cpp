@@ -107,6 +107,17 @@ class Dialogs : public testing::Test {
     return static_cast<ULONG>(result);
   }
 
+  // Loads the visible dialog as a modeless one while the script acts on it.
+  void RunModeless(const std::function<void(HWND)>& script) {
+    pm::automation::RunProgram(
+        [&] {
+          WinLoadDlg(HWND_DESKTOP, owner, LogDlg, 0, kForm, nullptr);
+          testing_pm::RunLoop(ui.hab);
+          return 0;
+        },
+        [&] { script(WaitForDialog(kForm)); });
+  }
+
   UiThread ui{&kResources};
   HWND owner = NULLHANDLE;
 };
@@ -311,36 +322,29 @@ TEST_F(Dialogs, ADialogDismissedWhileItIsSetUpEndsAtOnceUnseen) {
 }
 
 TEST_F(Dialogs, CloseHidesAModelessDialogThatComesBackWithItsContents) {
-  pm::automation::RunProgram(
-      [&] {
-        WinLoadDlg(HWND_DESKTOP, owner, LogDlg, 0, kForm, nullptr);
-        testing_pm::RunLoop(ui.hab);
-        return 0;
-      },
-      [&] {
-        const HWND dialog = WaitForDialog(kForm);
-        TypeIntoField(dialog, kName, "Smith");
-        PressDialogButton(dialog, kCase);
-        Act([dialog] { WinPostMsg(dialog, WM_CLOSE, nullptr, nullptr); });
-        EXPECT_TRUE(WinIsWindow(NULLHANDLE, dialog));
-        EXPECT_FALSE(pm::automation::Inspect(dialog).visible);
-        EXPECT_NE(pm::automation::FocusWindow(), WinWindowFromID(dialog, kCase)) << "focus left";
+  RunModeless([&](HWND dialog) {
+    TypeIntoField(dialog, kName, "Smith");
+    PressDialogButton(dialog, kCase);
+    Act([dialog] { WinPostMsg(dialog, WM_CLOSE, nullptr, nullptr); });
+    EXPECT_TRUE(WinIsWindow(NULLHANDLE, dialog));
+    EXPECT_FALSE(pm::automation::Inspect(dialog).visible);
+    EXPECT_NE(pm::automation::FocusWindow(), WinWindowFromID(dialog, kCase)) << "focus left";
 
-        // Shown again and given the focus, as the program's commands do.
-        Act([dialog] {
-          WinShowWindow(dialog, TRUE);
-          WinSetFocus(HWND_DESKTOP, dialog);
-        });
-        EXPECT_TRUE(pm::automation::Inspect(dialog).visible);
-        EXPECT_EQ(DialogItemText(dialog, kName), "Smith");
-        EXPECT_TRUE(IsChecked(dialog, kCase));
-        EXPECT_EQ(pm::automation::FocusWindow(), WinWindowFromID(dialog, kCase))
-            << "the control that had the focus has it again";
+    // Shown again and given the focus, as the program's commands do.
+    Act([dialog] {
+      WinShowWindow(dialog, TRUE);
+      WinSetFocus(HWND_DESKTOP, dialog);
+    });
+    EXPECT_TRUE(pm::automation::Inspect(dialog).visible);
+    EXPECT_EQ(DialogItemText(dialog, kName), "Smith");
+    EXPECT_TRUE(IsChecked(dialog, kCase));
+    EXPECT_EQ(pm::automation::FocusWindow(), WinWindowFromID(dialog, kCase))
+        << "the control that had the focus has it again";
 
-        PressDialogKey(dialog, VK_ESC);
-        EXPECT_FALSE(pm::automation::Inspect(dialog).visible);
-        EXPECT_TRUE(WinIsWindow(NULLHANDLE, dialog));
-      });
+    PressDialogKey(dialog, VK_ESC);
+    EXPECT_FALSE(pm::automation::Inspect(dialog).visible);
+    EXPECT_TRUE(WinIsWindow(NULLHANDLE, dialog));
+  });
   EXPECT_THAT(DialogLog::instance().received({WM_COMMAND}),
               ElementsAre(DialogMessage{WM_COMMAND, DID_CANCEL, MAKEULONG(CMDSRC_OTHER, FALSE)}));
 }
@@ -351,36 +355,22 @@ TEST_F(Dialogs, ACancelThatPostsCloseEndsHiddenAfterOneClose) {
     WinPostMsg(dialog, WM_CLOSE, nullptr, nullptr);
     return MRFROMLONG(0);
   });
-  pm::automation::RunProgram(
-      [&] {
-        WinLoadDlg(HWND_DESKTOP, owner, LogDlg, 0, kForm, nullptr);
-        testing_pm::RunLoop(ui.hab);
-        return 0;
-      },
-      [&] {
-        const HWND dialog = WaitForDialog(kForm);
-        PressDialogKey(dialog, VK_ESC);
-        EXPECT_FALSE(pm::automation::Inspect(dialog).visible);
-        EXPECT_TRUE(WinIsWindow(NULLHANDLE, dialog));
-      });
+  RunModeless([&](HWND dialog) {
+    PressDialogKey(dialog, VK_ESC);
+    EXPECT_FALSE(pm::automation::Inspect(dialog).visible);
+    EXPECT_TRUE(WinIsWindow(NULLHANDLE, dialog));
+  });
   EXPECT_EQ(DialogLog::instance().received({WM_CLOSE}).size(), 1u);
 }
 
 TEST_F(Dialogs, TheHelpButtonAndF1SendHelpInsteadOfACommand) {
-  pm::automation::RunProgram(
-      [&] {
-        WinLoadDlg(HWND_DESKTOP, owner, LogDlg, 0, kForm, nullptr);
-        testing_pm::RunLoop(ui.hab);
-        return 0;
-      },
-      [&] {
-        const HWND dialog = WaitForDialog(kForm);
-        const HWND focus = pm::automation::FocusWindow();
-        PressDialogButton(dialog, kHelp);
-        EXPECT_EQ(pm::automation::FocusWindow(), focus) << "a help button takes no focus";
-        PressDialogKey(dialog, VK_F1);
-        EXPECT_TRUE(pm::automation::Inspect(dialog).visible);
-      });
+  RunModeless([&](HWND dialog) {
+    const HWND focus = pm::automation::FocusWindow();
+    PressDialogButton(dialog, kHelp);
+    EXPECT_EQ(pm::automation::FocusWindow(), focus) << "a help button takes no focus";
+    PressDialogKey(dialog, VK_F1);
+    EXPECT_TRUE(pm::automation::Inspect(dialog).visible);
+  });
   EXPECT_THAT(DialogLog::instance().received({WM_HELP, WM_COMMAND}),
               ElementsAre(DialogMessage{WM_HELP, kHelp, MAKEULONG(CMDSRC_PUSHBUTTON, TRUE)},
                           testing::Field(&DialogMessage::msg, WM_HELP)));
@@ -407,27 +397,20 @@ TEST_F(Dialogs, TabAndMnemonicsMoveTheFocusAsTheTemplateOrders) {
       {"Alt+S toggles the check box and gives it the focus",
        [](HWND d) { PressDialogChar(d, 's', KC_ALT); }, kCase},
   };
-  pm::automation::RunProgram(
-      [&] {
-        WinLoadDlg(HWND_DESKTOP, owner, LogDlg, 0, kForm, nullptr);
-        testing_pm::RunLoop(ui.hab);
-        return 0;
-      },
-      [&] {
-        const HWND dialog = WaitForDialog(kForm);
-        for (const KeyStep& step : steps) {
-          step.press(dialog);
-          EXPECT_EQ(IdOf(pm::automation::FocusWindow()), step.focusId) << step.what;
-        }
-        EXPECT_TRUE(IsChecked(dialog, kCase));
-        EXPECT_TRUE(DialogLog::instance().received({WM_COMMAND}).empty());
+  RunModeless([&](HWND dialog) {
+    for (const KeyStep& step : steps) {
+      step.press(dialog);
+      EXPECT_EQ(IdOf(pm::automation::FocusWindow()), step.focusId) << step.what;
+    }
+    EXPECT_TRUE(IsChecked(dialog, kCase));
+    EXPECT_TRUE(DialogLog::instance().received({WM_COMMAND}).empty());
 
-        // A plain letter reaches the dialog only from a control that does not type it.
-        PressDialogChar(dialog, 'g');
-        PressDialogKey(dialog, VK_TAB, KC_SHIFT);
-        PressDialogChar(dialog, 'g');
-        EXPECT_EQ(DialogItemText(dialog, kName), "g");
-      });
+    // A plain letter reaches the dialog only from a control that does not type it.
+    PressDialogChar(dialog, 'g');
+    PressDialogKey(dialog, VK_TAB, KC_SHIFT);
+    PressDialogChar(dialog, 'g');
+    EXPECT_EQ(DialogItemText(dialog, kName), "g");
+  });
   EXPECT_THAT(DialogLog::instance().received({WM_COMMAND}),
               ElementsAre(testing::Field(&DialogMessage::mp1, kGo)));
 }
