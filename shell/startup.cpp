@@ -9,7 +9,6 @@
 #include "prefs/settings.h"
 #include "resources/ids.h"
 #include "shell/client.h"
-#include "shell/fieldtext.h"
 #include "shell/help.h"
 #include "shell/shared.h"
 #include "shell/showmessage.h"

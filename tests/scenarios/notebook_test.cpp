@@ -26,9 +26,8 @@ TEST(Notebook, CardsStandInSortOrderBehindTheirLetterDividers) {
     EXPECT_EQ(NotesText(), "1 Road");
     auto entries = Ask<std::vector<LetterTabEntry>>(
         [] { return std::vector<LetterTabEntry>(LetterTabTable, LetterTabTable + 26); });
-    auto book = ReadNotebook(Notebook());
-    ASSERT_TRUE(book);
-    const auto& pages = book->pages;
+    NotebookState book = ReadNotebook(Notebook());
+    const auto& pages = book.pages;
     EXPECT_EQ(entries[0].letterPageId, pages[0].id);
     EXPECT_EQ(entries[0].firstCardPageId, pages[1].id);
     EXPECT_EQ(entries[1].letterPageId, pages[2].id);
@@ -43,10 +42,10 @@ TEST(Notebook, CardsStandInSortOrderBehindTheirLetterDividers) {
     EXPECT_EQ(pages[0].window, NULLHANDLE);
     // The null metrics advance 7 pels a character and have a baseline extent of 16 at the
     // default size: minor tabs are sized by the widest text ("Baker", "brown") plus 11.
-    EXPECT_EQ(book->minorTab[0], 5 * 7 + 11);
-    EXPECT_EQ(book->minorTab[1], 16 + 7);
-    EXPECT_EQ(book->majorTab[0], 7 + 11);
-    EXPECT_EQ(book->majorTab[1], 16 + 11);
+    EXPECT_EQ(book.minorTab[0], 5 * 7 + 11);
+    EXPECT_EQ(book.minorTab[1], 16 + 7);
+    EXPECT_EQ(book.majorTab[0], 7 + 11);
+    EXPECT_EQ(book.majorTab[1], 16 + 11);
     Close();
   });
   EXPECT_NE(s.output().find("Inserting ... Lastname: adams \n Cards: 1 Road \n"),
@@ -78,10 +77,9 @@ TEST(Notebook, AnEmptyDeckHasNoPages) {
   WriteDeckFile(s.path("deck"), {});
   s.run({s.path("deck")}, [] {
     EXPECT_THAT(Tabs(), IsEmpty());
-    auto book = ReadNotebook(Notebook());
-    ASSERT_TRUE(book);
-    EXPECT_EQ(book->topPage, 0u);
-    EXPECT_EQ(book->minorTab[0], 0);
+    NotebookState book = ReadNotebook(Notebook());
+    EXPECT_EQ(book.topPage, 0u);
+    EXPECT_EQ(book.minorTab[0], 0);
     EXPECT_EQ(Ask<ULONG>([] { return maxTabWidth; }), 0u);
     Close();
   });
@@ -103,9 +101,7 @@ TEST(Notebook, TheStoredFontSetsTheTabFontWithWholePointsAndTheNotesFont) {
       return std::string(text);
     });
     EXPECT_EQ(font, "10.Courier");
-    auto mle = ReadMle(Notes());
-    ASSERT_TRUE(mle);
-    EXPECT_STREQ(mle->font.szFacename, "Courier");
+    EXPECT_STREQ(ReadMle(Notes()).font.szFacename, "Courier");
     Close();
   });
 }
@@ -116,16 +112,15 @@ TEST(Notebook, ViewColoursPaintTheNotesTabsPagesAndDeck) {
   WriteProfileValue("Profile",
                     ProfileBytes(0, 0, 400, 300, CLR_YELLOW, CLR_DARKBLUE, CLR_PALEGRAY));
   s.run({}, [] {
-    auto book = ReadNotebook(Notebook());
-    auto mle = ReadMle(Notes());
-    ASSERT_TRUE(book && mle);
-    EXPECT_EQ(mle->backColor, CLR_YELLOW);
-    EXPECT_EQ(mle->textColor, CLR_DARKBLUE);
+    NotebookState book = ReadNotebook(Notebook());
+    MleState mle = ReadMle(Notes());
+    EXPECT_EQ(mle.backColor, CLR_YELLOW);
+    EXPECT_EQ(mle.textColor, CLR_DARKBLUE);
     for (ULONG slot : {BKA_BACKGROUNDPAGECOLORINDEX, BKA_BACKGROUNDMAJORCOLORINDEX,
                        BKA_BACKGROUNDMINORCOLORINDEX})
-      EXPECT_EQ(book->colors[slot], CLR_YELLOW) << slot;
+      EXPECT_EQ(book.colors[slot], CLR_YELLOW) << slot;
     for (ULONG slot : {BKA_FOREGROUNDMAJORCOLORINDEX, BKA_FOREGROUNDMINORCOLORINDEX})
-      EXPECT_EQ(book->colors[slot], CLR_DARKBLUE) << slot;
+      EXPECT_EQ(book.colors[slot], CLR_DARKBLUE) << slot;
     auto presParam = [](ULONG id) {
       return Ask<LONG>([id] {
         LONG value = 0;

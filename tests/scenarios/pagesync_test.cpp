@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "cards/cardtable.h"
 #include "platform/driver/input.h"
 #include "platform/pm/mle_input.h"
 #include "platform/pm/notebook_input.h"
@@ -68,9 +71,7 @@ TEST(PageSync, EditsGoIntoTheCardThatIsLeft) {
     EXPECT_EQ(CardNamed("adams").notes, "1 Road, Town");
     EXPECT_TRUE(DeckModified());
     EXPECT_EQ(NotesText(), "3 Hill");
-    auto mle = ReadMle(Notes());
-    ASSERT_TRUE(mle);
-    EXPECT_FALSE(mle->changed);
+    EXPECT_FALSE(ReadMle(Notes()).changed);
     EXPECT_EQ(FocusWindow(), Notebook());
     ClickTab("adams");
     EXPECT_EQ(NotesText(), "1 Road, Town");
@@ -142,6 +143,23 @@ TEST(PageSync, TypingRightAfterATurnStaysWithTheCardItWasTypedOn) {
     EXPECT_EQ(NotesText(), CardNamed("adams").notes);
     Close();
     Answer(MBID_NO);
+  });
+}
+
+// After every rebuild the card on top has new page identifiers, so its notes are loaded anew
+// even when the same card comes on top again.
+TEST(PageSync, ARebuildLoadsTheNotesOfTheCardOnTopAgain) {
+  Scenario s;
+  WriteDeckFile(s.path("deck"), kDeck);
+  s.run({s.path("deck")}, [] {
+    ASSERT_EQ(TopTab(), "adams");
+    Act([] {
+      std::strcpy(cardTable.cards[cardTable.cards[0].sortOrder].notes, "changed");
+      PostToWorker(UM_REBUILD_NOTEBOOK, MPVOID, MPVOID);
+    });
+    EXPECT_EQ(TopTab(), "adams");
+    EXPECT_EQ(NotesText(), "changed");
+    Close();
   });
 }
 

@@ -70,7 +70,7 @@ int Scenario::run(const std::vector<std::string>& arguments, const std::function
   ::testing::internal::CaptureStderr();
   int exitCode = -1;
   try {
-    exitCode = pm::automation::Run(
+    exitCode = pm::automation::RunProgram(
         [&] {
           programEnded = false;
           int code = TessaryMain(static_cast<int>(words.size()), argv.data());
@@ -188,31 +188,26 @@ HWND Notes() {
 
 std::vector<std::string> Tabs() {
   std::vector<std::string> tabs;
-  if (auto book = ReadNotebook(Notebook()))
-    for (const NotebookPageState& page : book->pages)
-      tabs.push_back(page.tabText);
+  for (const NotebookPageState& page : ReadNotebook(Notebook()).pages)
+    tabs.push_back(page.tabText);
   return tabs;
 }
 
 std::string TopTab() {
-  auto book = ReadNotebook(Notebook());
-  if (!book) return {};
-  for (const NotebookPageState& page : book->pages)
-    if (page.id == book->topPage) return page.tabText;
+  NotebookState book = ReadNotebook(Notebook());
+  for (const NotebookPageState& page : book.pages)
+    if (page.id == book.topPage) return page.tabText;
   return {};
 }
 
 ULONG PageId(const std::string& tabText) {
-  auto book = ReadNotebook(Notebook());
-  if (book)
-    for (const NotebookPageState& page : book->pages)
-      if (page.tabText == tabText) return page.id;
+  for (const NotebookPageState& page : ReadNotebook(Notebook()).pages)
+    if (page.tabText == tabText) return page.id;
   throw AutomationError("no page " + tabText);
 }
 
 std::string NotesText() {
-  auto mle = ReadMle(Notes());
-  return mle ? mle->text : std::string();
+  return ReadMle(Notes()).text;
 }
 
 std::string Title() {
@@ -255,8 +250,7 @@ void Choose(USHORT command) {
 }
 
 void ClickTab(const std::string& textWithoutTilde) {
-  if (!ClickTabWithText(Notebook(), textWithoutTilde))
-    throw AutomationError("no tab " + textWithoutTilde);
+  ClickTabWithText(Notebook(), textWithoutTilde);
 }
 
 void PageForward() {

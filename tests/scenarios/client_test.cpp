@@ -1,0 +1,231 @@
+// The client window: the close sequence with its save question, Delete, the modeless dialogs,
+// the pop-up menu and the answers the client gives the system.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "resources/ids.h"
+#include "shell/shared.h"
+#include "tests/scenarios/support/scenario.h"
+#include "view/worker.h"
+
+namespace scenario {
+namespace {
+
+using ::testing::ElementsAre;
+
+const char kSaveQuestion[] = "The file has changed.  Do you want to save it?";
+const std::vector<Card> kDeck = {{"Cole", "3 Hill"}, {"adams", "1 Road"}};
+
+TEST(CloseSequence, AnUnchangedDeckClosesWithoutAQuestion) {
+  Scenario s;
+  WriteDeckFile(s.path("deck"), kDeck);
+  int code = s.run({s.path("deck")}, [] {
+    ClickTab("Cole");
+    Close();
+    EXPECT_TRUE(ProgramEnded());
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST(CloseSequence, NotesChangedOnTopAskAndNoDiscardsThem) {
+  Scenario s;
+  WriteDeckFile(s.path("deck"), kDeck);
+  std::string before = ReadBytes(s.path("deck"));
+  int code = s.run({s.path("deck")}, [] {
+    TypeNotes(" 5");
+    Close();
+    EXPECT_EQ(Answer(MBID_NO), kSaveQuestion);
+    EXPECT_TRUE(ProgramEnded());
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(ReadBytes(s.path("deck")), before);
+}
+
+TEST(CloseSequence, YesSavesTheNotesOnTopIntoTheFile) {
+  Scenario s;
+  WriteDeckFile(s.path("deck"), kDeck);
+  s.run({s.path("deck")}, [] {
+    TypeNotes(" 5");
+    Close();
+    Answer(MBID_YES);
+    EXPECT_TRUE(ProgramEnded());
+  });
+  EXPECT_THAT(DeckInFile(s.path("deck")),
+              ElementsAre(Card{"adams", "1 Road 5"}, Card{"Cole", "3 Hill"}));
+}
+
+TEST(CloseSequence, ACancelledSaveAsKeepsTheWindowAndTheChanges) {
+  Scenario s;
+  s.run({}, [&s] {
+    InsertCardAsDialogDoes("Dane", "6 Moor");
+    Close();
+    Answer(MBID_YES);
+    CancelFile();
+    EXPECT_FALSE(ProgramEnded());
+    EXPECT_TRUE(DeckModified());
+    Close();
+    Answer(MBID_YES);
+    PickFile(s.path("saved"));
+    EXPECT_TRUE(ProgramEnded());
+  });
+  EXPECT_THAT(DeckInFile(s.path("saved")), ElementsAre(Card{"Dane", "6 Moor"}));
+}
+
+TEST(CloseSequence, AFailedSaveKeepsTheWindowAndTheChanges) {
+  Scenario s;
+  // Named on the command line, the file does not exist yet; its folder does not either, so
+  // the save cannot create it.
+  std::string unwritable = s.path("missing-folder/deck");
+  s.run({unwritable}, [] {
+    InsertCardAsDialogDoes("Dane", "6 Moor");
+    Close();
+    Answer(MBID_YES);
+    EXPECT_EQ(Answer(MBID_OK), "Cannot open output file.");
+    EXPECT_FALSE(ProgramEnded());
+    EXPECT_TRUE(DeckModified());
+    Close();
+    Answer(MBID_NO);
+    EXPECT_TRUE(ProgramEnded());
+  });
+}
+
+// A window destroyed without a close first still asks; it goes away whatever the answer.
+TEST(CloseSequence, DestroyingTheWindowStillAsks) {
+  Scenario s;
+  s.run({}, [] {
+    InsertCardAsDialogDoes("Dane", "6 Moor");
+    HWND frame = Frame();
+    ActMayEnd([frame] { WinDestroyWindow(frame); });
+    EXPECT_EQ(Answer(MBID_YES), kSaveQuestion);
+    CancelFile();
+    EXPECT_FALSE(Ask<BOOL>([frame] { return WinIsWindow(habMain, frame); }));
+  });
+}
+
+TEST(CloseSequence, ClosingRightAfterASaveAsksNothing) {
+  Scenario s;
+  WriteDeckFile(s.path("deck"), kDeck);
+  s.run({s.path("deck")}, [] {
+    TypeNotes(" 5");
+    ClickTab("Cole");
+    Choose(IDM_FILE_SAVE);
+    EXPECT_FALSE(DeckModified());
+    Close();
+    EXPECT_TRUE(ProgramEnded());
+  });
+  EXPECT_EQ(DeckInFile(s.path("deck"))[0].notes, "1 Road 5");
+}
+
+TEST(CloseSequence, TheSaveTakesWhatIsBeingTypedOnTheCardOnTop) {
+  Scenario s;
+  WriteDeckFile(s.path("deck"), kDeck);
+  s.run({s.path("deck")}, [] {
+    TypeNotes(" 5");
+    Choose(IDM_FILE_SAVE);
+    Close();
+    EXPECT_TRUE(ProgramEnded());
+  });
+  EXPECT_EQ(DeckInFile(s.path("deck"))[0].notes, "1 Road 5");
+}
+
+TEST(Delete, NoChangesNothing) {
+  Scenario s;
+  WriteDeckFile(s.path("deck"), kDeck);
+  s.run({s.path("deck")}, [] {
+    Choose(IDM_CARD_DELETE);
+    MessageBoxInfo box = WaitForMessageBox();
+    EXPECT_EQ(box.text, "Delete the current card?");
+    EXPECT_THAT(box.buttons, ElementsAre(MBID_YES, MBID_NO));
+    Answer(MBID_NO);
+    EXPECT_EQ(Deck().size(), 2u);
+    EXPECT_FALSE(DeckModified());
+    Close();
+  });
+}
+
+TEST(Delete, YesDeletesTheCardOnTopAndShowsTheFirstCard) {
+  Scenario s;
+  WriteDeckFile(s.path("deck"), {{"Cole", "3 Hill"}, {"adams", "1 Road"}, {"Baker", "4 Row"}});
+  s.run({s.path("deck")}, [] {
+    ClickTab("Cole");
+    Choose(IDM_CARD_DELETE);
+    Answer(MBID_YES);
+    EXPECT_THAT(Deck(), ElementsAre(Card{"adams", "1 Road"}, Card{"Baker", "4 Row"}));
+    EXPECT_THAT(Tabs(), ElementsAre("~A", "adams", "~B", "Baker"));
+    EXPECT_EQ(TopTab(), "adams");
+    EXPECT_EQ(NotesText(), "1 Road");
+    EXPECT_TRUE(DeckModified());
+    Close();
+    Answer(MBID_NO);
+  });
+}
+
+TEST(ModelessDialogs, ASecondCommandShowsTheOneDialogAgain) {
+  Scenario s;
+  s.run({}, [] {
+    for (auto [command, dialogId] :
+         {std::pair{IDM_CARD_NEW, IDD_NEWCARD}, std::pair{IDM_CARD_FIND, IDD_FIND}}) {
+      Choose(command);
+      HWND dialog = WaitForDialog(dialogId);
+      Act([dialog] { WinShowWindow(dialog, FALSE); });
+      Choose(command);
+      EXPECT_EQ(WaitForDialog(dialogId), dialog);
+      EXPECT_TRUE(Inspect(dialog).visible);
+      WindowQuery query;
+      query.id = dialogId;
+      query.parent = HWND_DESKTOP;
+      EXPECT_EQ(FindWindows(query).size(), 1u);
+    }
+    Close();
+  });
+}
+
+TEST(Client, RightButtonShowsThePopupMenuAtThePointer) {
+  Scenario s;
+  s.run({}, [&s] {
+    HWND client = Ask<HWND>([] { return hwndClient; });
+    TheUser().rightClick(client, 30, 40);
+    ASSERT_EQ(s.driver().popups().size(), 1u);
+    HWND popup = OpenPopupMenu();
+    ASSERT_NE(popup, NULLHANDLE);
+    EXPECT_EQ(popup, Ask<HWND>([] { return hwndPopupMenu; }));
+    EXPECT_TRUE(TheUser().choosePopupItem(IDM_PRINT_ALL));
+    Close();
+  });
+}
+
+TEST(Client, AnswersKeysHelpAndRefusesDrops) {
+  Scenario s;
+  s.run({}, [] {
+    EXPECT_EQ(Ask<ULONG>([] {
+                return LONGFROMMR(WinSendMsg(hwndClient, HM_QUERY_KEYS_HELP, MPVOID, MPVOID));
+              }),
+              2950u);
+    EXPECT_EQ(
+        Ask<ULONG>([] { return LONGFROMMR(WinSendMsg(hwndClient, DM_DRAGOVER, MPVOID, MPVOID)); }),
+        2u);
+    Close();
+  });
+}
+
+TEST(Client, AWorkerFailureIsReportedAndClosesThroughTheCloseSequence) {
+  Scenario s;
+  WriteDeckFile(s.path("deck"), kDeck);
+  int code = s.run({s.path("deck")}, [&s] {
+    TypeNotes(" 5");
+    Act([] { WinPostMsg(hwndClient, UM_WORKER_FAILED, MPVOID, MPVOID); });
+    MessageBoxInfo failure = WaitForMessageBox();
+    EXPECT_EQ(failure.text, "Initialization failed.");
+    EXPECT_TRUE(failure.owner == HWND_DESKTOP || failure.owner == NULLHANDLE) << failure.owner;
+    EXPECT_THAT(s.driver().alarms(), ::testing::Contains(WA_ERROR));
+    Answer(MBID_OK);
+    EXPECT_EQ(Answer(MBID_YES), kSaveQuestion);
+    EXPECT_TRUE(ProgramEnded());
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(DeckInFile(s.path("deck"))[0].notes, "1 Road 5");
+}
+
+}  // namespace
+}  // namespace scenario
