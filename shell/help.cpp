@@ -76,10 +76,18 @@ void ShowHelpPanel(ULONG panel) {
     ShowMessage(hwndFrame, IDMSG_HELPDISPLAYERROR, MB_ERROR, TRUE);
 }
 
-void HelpUsing() { HelpCommand(HM_DISPLAY_HELP); }
-void HelpGeneral() { HelpCommand(HM_EXT_HELP); }
-void HelpKeys() { HelpCommand(HM_KEYS_HELP); }
-void HelpIndex() { HelpCommand(HM_HELP_INDEX); }
+void HelpUsing() {
+  HelpCommand(HM_DISPLAY_HELP);
+}
+void HelpGeneral() {
+  HelpCommand(HM_EXT_HELP);
+}
+void HelpKeys() {
+  HelpCommand(HM_KEYS_HELP);
+}
+void HelpIndex() {
+  HelpCommand(HM_HELP_INDEX);
+}
 
 void HelpTutorial() {
   char text[TUTORIAL_TEXT_SIZE];

@@ -21,8 +21,8 @@ void TrimSystemMenu(HWND dialog) {
   const SHORT count = SHORT1FROMMR(WinSendMsg(dropDown, MM_QUERYITEMCOUNT, MPVOID, MPVOID));
   SHORT position = 0;
   for (SHORT i = 0; i < count; ++i) {
-    const USHORT id = SHORT1FROMMR(
-        WinSendMsg(dropDown, MM_ITEMIDFROMPOSITION, MPFROMSHORT(position), MPVOID));
+    const USHORT id =
+        SHORT1FROMMR(WinSendMsg(dropDown, MM_ITEMIDFROMPOSITION, MPFROMSHORT(position), MPVOID));
     if (id == SC_MOVE || id == SC_CLOSE)
       ++position;
     else

@@ -66,6 +66,9 @@ bool RunModalLoop(HAB hab, const std::function<bool()>& done) {
     std::optional<QMSG> qmsg = Retrieve(lock, *queue, NULLHANDLE, 0, 0, true, true, true);
     if (!qmsg) continue;
     if (qmsg->msg == WM_QUIT) {
+      // Reposted to the queue itself: the window it named may be gone by the time the outer
+      // loop looks, and a quit must never be dropped.
+      qmsg->hwnd = NULLHANDLE;
       PostToQueue(lock, *queue, *qmsg);
       return false;
     }

@@ -11,16 +11,27 @@
 
 namespace {
 
+// A screen of the given font resolution. The window system keeps every driver it was given for
+// the life of the process, so one is installed and set anew for each case.
 class ResolutionDriver : public pm::Driver {
  public:
-  ResolutionDriver(LONG h, LONG v) : h_(h), v_(v) {}
+  static void Set(LONG h, LONG v) {
+    static ResolutionDriver* driver = [] {
+      auto owned = std::make_unique<ResolutionDriver>();
+      ResolutionDriver* raw = owned.get();
+      pm::SetDriver(std::move(owned));
+      return raw;
+    }();
+    driver->h_ = h;
+    driver->v_ = v;
+  }
   void fontResolution(LONG& horizontal, LONG& vertical) override {
     horizontal = h_;
     vertical = v_;
   }
 
  private:
-  LONG h_, v_;
+  LONG h_ = 96, v_ = 96;
 };
 
 constexpr FIXED Points(double p) {
@@ -40,7 +51,7 @@ TEST(ComputeOutlineFontSize, DividesByTheInchFirstAndTruncates) {
       {Points(1), 96, 96, 1, 1},     {0, 96, 96, 0, 0},
   };
   for (const auto& c : cases) {
-    pm::SetDriver(std::make_unique<ResolutionDriver>(c.h, c.v));
+    ResolutionDriver::Set(c.h, c.v);
     FATTRS attrs{};
     attrs.lMaxBaselineExt = 99;
     attrs.lAveCharWidth = 99;
@@ -60,7 +71,7 @@ TEST(ComputeOutlineFontSize, TakesTheLow16BitsOfA32BitProductUnsigned) {
     LONG pels;
   } cases[] = {{96, 39999}, {192, 14463}};
   for (const auto& c : cases) {
-    pm::SetDriver(std::make_unique<ResolutionDriver>(c.resolution, c.resolution));
+    ResolutionDriver::Set(c.resolution, c.resolution);
     FATTRS attrs{};
     ComputeOutlineFontSize(Points(30000), &attrs);
     EXPECT_EQ(attrs.lMaxBaselineExt, c.pels) << c.resolution;

@@ -62,7 +62,7 @@ TEST_F(ShowMessageTest, UnknownMessageSoundsOneAlarmAndShowsNothing) {
   std::vector<Outcome> outcomes;
   HWND owner = NULLHANDLE;
   bool boxSeen = false;
-  pm::automation::Run([&] { return Program(driver_, calls, outcomes, owner); },
+  pm::automation::RunProgram([&] { return Program(driver_, calls, outcomes, owner); },
                       [&] {
                         WaitFor([&] { return programDone || ShownMessageBox().has_value(); },
                                 "the calls");
@@ -105,7 +105,7 @@ TEST_F(ShowMessageTest, KnownMessageShowsItsBoxAndReturnsTheAnswer) {
   std::vector<MessageBoxInfo> seen;
   std::vector<std::size_t> alarmsWhenShown;
   HWND owner = NULLHANDLE;
-  pm::automation::Run(
+  pm::automation::RunProgram(
       [&] { return Program(driver_, calls, outcomes, owner); },
       [&] {
         for (const Case& c : cases) {
