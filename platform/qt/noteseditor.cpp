@@ -1,5 +1,7 @@
 #include "platform/qt/noteseditor.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -30,6 +32,7 @@ NotesEditor::NotesEditor(HWND mle, QWidget* parent) : QPlainTextEdit(parent), ml
 }
 
 void NotesEditor::showCore(bool drawing) {
+  drawing_ = drawing;
   if (!drawing) {
     if (updatesEnabled()) setUpdatesEnabled(false);
     return;
@@ -61,6 +64,15 @@ void NotesEditor::showCore(bool drawing) {
   applying_ = false;
   if (!updatesEnabled()) setUpdatesEnabled(true);
   viewport()->update();
+}
+
+void NotesEditor::paintEvent(QPaintEvent* event) {
+  if (drawing_) {
+    QPlainTextEdit::paintEvent(event);
+    return;
+  }
+  QPainter painter(viewport());
+  painter.fillRect(event->rect(), palette().color(QPalette::Base));
 }
 
 void NotesEditor::inputMethodEvent(QInputMethodEvent* event) {

@@ -4,9 +4,11 @@
 // code page and the one-level undo) and come back as the core's text. Qt's own undo, context
 // menu, drops and middle-button paste are off, since they would bypass the core.
 //
-// While the MLE's refresh or its window update is off the widget paints nothing new and its
-// document is left alone, so a text the core exchanges meanwhile (one card's notes for
-// another's) never reaches the screen half done; it shows the core's state once drawing is on.
+// While the MLE's refresh or its window update is off the widget's document is left alone and
+// it paints no text: Qt keeps its last pixels where it can, and any paint Qt still asks for
+// draws the background only. So neither the previous card's notes nor a text the core is
+// exchanging (one card's notes for another's) are ever drawn on the new card's page; the widget
+// shows the core's state once drawing is on again.
 
 #include <QPlainTextEdit>
 
@@ -21,6 +23,8 @@ class NotesEditor : public QPlainTextEdit {
 
   // Shows the core's state; with drawing false it only freezes the widget.
   void showCore(bool drawing);
+  // False while frozen: a paint then draws no text.
+  bool drawsText() const { return drawing_; }
 
  protected:
   void inputMethodEvent(QInputMethodEvent* event) override;
@@ -28,12 +32,14 @@ class NotesEditor : public QPlainTextEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void reportSelection();
 
   HWND mle_;
   bool applying_ = false;
+  bool drawing_ = true;
 };
 
 }  // namespace pm::qt

@@ -11,7 +11,7 @@ PlainMirror::PlainMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
     : WindowMirror(hwnd, host), widget_(new QWidget(parent)) {
   widget_->setFocusPolicy(Qt::ClickFocus);
   widget_->installEventFilter(&KeyForwarder::instance());
-  widget_->installEventFilter(new RightButtonWatcher(hwnd, widget_));
+  widget_->installEventFilter(new RightButtonWatcher(hwnd, host, widget_));
 }
 
 void PlainMirror::sync(unsigned changes) {

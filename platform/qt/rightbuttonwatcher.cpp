@@ -4,25 +4,21 @@
 #include <QWidget>
 
 #include "platform/qt/coreinput.h"
+#include "platform/qt/mirrorhost.h"
 
 namespace pm::qt {
 
 bool RightButtonWatcher::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::ContextMenu) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    QPoint at;
-    if (event->type() == QEvent::MouseButtonPress) {
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() != Qt::RightButton) return false;
-      at = mouse->position().toPoint();
-    } else {
-      return true;  // the press already went to the core
-    }
-    LONG height = widget != nullptr ? widget->height() : 0;
-    input::RightButton(hwnd_, at.x(), height - 1 - at.y());
-    return true;
-  }
-  return QObject::eventFilter(watched, event);
+  if (event->type() == QEvent::ContextMenu) return true;  // the press already went to the core
+  if (event->type() != QEvent::MouseButtonPress) return QObject::eventFilter(watched, event);
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  auto* widget = qobject_cast<QWidget*>(watched);
+  QWidget* target = host_.widgetOf(target_);
+  if (mouse->button() != Qt::RightButton || widget == nullptr || target == nullptr) return false;
+  QPoint at = mouse->position().toPoint();
+  if (target != widget && target->isAncestorOf(widget)) at = widget->mapTo(target, at);
+  input::RightButton(target_, at.x(), target->height() - 1 - at.y());
+  return true;
 }
 
 }  // namespace pm::qt

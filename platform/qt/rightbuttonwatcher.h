@@ -1,6 +1,8 @@
 #pragma once
-// Turns a right mouse button press on a widget into the core window's WM_BUTTON2DOWN at that
-// point (the window's own coordinates, lower-left origin), e.g. for the pop-up menu.
+// Turns a right mouse button press on a widget into WM_BUTTON2DOWN for a core window, at the
+// pointer (in that window's coordinates, lower-left origin), e.g. for the pop-up menu. A control
+// that fills its parent (the notebook, the notes editor) hands the press to the parent, as the
+// controls leave the right button to the window they lie in.
 
 #include <QObject>
 
@@ -8,16 +10,21 @@
 
 namespace pm::qt {
 
+class MirrorHost;
+
 class RightButtonWatcher : public QObject {
   Q_OBJECT
  public:
-  RightButtonWatcher(HWND hwnd, QObject* parent) : QObject(parent), hwnd_(hwnd) {}
+  // target is the window the press is for: the watched widget's own window or an ancestor.
+  RightButtonWatcher(HWND target, MirrorHost& host, QObject* parent)
+      : QObject(parent), target_(target), host_(host) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  HWND hwnd_;
+  HWND target_;
+  MirrorHost& host_;
 };
 
 }  // namespace pm::qt

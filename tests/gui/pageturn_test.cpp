@@ -5,10 +5,15 @@
 
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/pm/notebook.h"
 #include "platform/pm/notebook_tabtext.h"
 #include "platform/qt/notebookview.h"
+#include "platform/qt/noteseditor.h"
 #include "shell/shared.h"
 #include "tests/gui/guiprogram.h"
 
@@ -104,6 +109,55 @@ TEST(PageTurn, KeysOnTheNotebookTurnPages) {
                 AskUi<HWND>([] { return hwndNotebook; }))
           << step.tab;
     }
+  });
+}
+
+// Records, at every paint of the notes editor, the card on top and the text painted (none while
+// the editor is frozen).
+class PaintRecorder : public QObject {
+ public:
+  std::vector<std::pair<std::string, QString>> paints;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      paints.emplace_back(
+          TopTab(), WidgetOf<pm::qt::NotesEditor>(hwndMle)->drawsText() ? ShownNotes() : QString());
+
+    return false;
+  }
+};
+
+TEST(PageTurn, NoPaintShowsOneCardsNotesOnAnothersPage) {
+  gui::GuiProgram program(kDeck);
+  program.run([] {
+    ExpectCardShown("Adams", "Ann");
+    PaintRecorder* recorder = nullptr;  // made on the UI thread, which filters the events
+    OnUi([&] {
+      recorder = new PaintRecorder;
+      WidgetOf<QPlainTextEdit>(hwndMle)->viewport()->installEventFilter(recorder);
+    });
+    for (const char* tab : {"~B", "brown", "~C", "~A", "Avery"})
+      ClickTab(tab);
+    ExpectCardShown("Avery", "Tom");
+    const std::map<std::string, QString> notes{
+        {"Adams", "Ann"}, {"Avery", "Tom"}, {"Baker", "Beth"}, {"brown", "Jim"}, {"Cole", "Carla"}};
+    OnUi([&] {
+      WidgetOf<QPlainTextEdit>(hwndMle)->viewport()->removeEventFilter(recorder);
+      EXPECT_FALSE(recorder->paints.empty());
+      for (const auto& [top, painted] : recorder->paints) {
+        if (painted.isEmpty()) continue;
+        EXPECT_EQ(painted, notes.at(top)) << "painted on the page of " << top;
+      }
+      // Each card's notes were drawn once it was on top.
+      for (const char* tab : {"Baker", "brown", "Cole", "Adams", "Avery"}) {
+        EXPECT_NE(std::find(recorder->paints.begin(), recorder->paints.end(),
+                            std::pair<std::string, QString>(tab, notes.at(tab))),
+                  recorder->paints.end())
+            << tab;
+      }
+      delete recorder;
+    });
   });
 }
 
