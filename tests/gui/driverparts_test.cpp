@@ -17,6 +17,23 @@ namespace {
 
 using pm::qt::Cp437;
 
+// A Qt application on the offscreen platform, for what needs one (fonts, input devices).
+class OffscreenApp {
+ public:
+  OffscreenApp() : app_(Offscreen(argc_), argv_) {}
+
+ private:
+  static int& Offscreen(int& argc) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    return argc;
+  }
+
+  int argc_ = 1;
+  char name_[5] = "test";
+  char* argv_[2] = {name_, nullptr};
+  QApplication app_;
+};
+
 TEST(Cp437, ConvertsBothWaysAndRefusesWhatItCannotHold) {
   const Cp437& cp = Cp437::instance();
   struct Case {
@@ -45,6 +62,7 @@ TEST(Cp437, ConvertsBothWaysAndRefusesWhatItCannotHold) {
 }
 
 TEST(KeyTranslator, QtKeysBecomeTheWindowSystemsKeyboardMessage) {
+  OffscreenApp app;
   struct Case {
     int key;
     Qt::KeyboardModifiers modifiers;
@@ -81,11 +99,7 @@ TEST(KeyTranslator, QtKeysBecomeTheWindowSystemsKeyboardMessage) {
 }
 
 TEST(FontDialogMapping, AQtFontBecomesAnOutlineFontByFaceAndPointSize) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  int argc = 1;
-  char name[] = "test";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
+  OffscreenApp app;
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPointSizeF(13.5);
   font.setBold(true);
