@@ -1,5 +1,6 @@
 #include "platform/qt/filedialogmirror.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "platform/pm/filedialog.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/cp437.h"
+#include "platform/qt/dialoghelpkey.h"
 #include "platform/qt/filetypeproxy.h"
 #include "platform/qt/mirrorhost.h"
 
@@ -66,6 +68,11 @@ FileDialogMirror::FileDialogMirror(HWND hwnd, MirrorHost& host) : WindowMirror(h
       QObject::connect(box, &QDialogButtonBox::helpRequested, dialog_,
                        [hwnd] { PostInput([hwnd] { PressFileDialogHelp(hwnd); }); });
     }
+    qApp->installEventFilter(new DialogHelpKey(
+        [this, hwnd] {
+          if (dialog_->isActiveWindow()) PostInput([hwnd] { PressFileDialogHelp(hwnd); });
+        },
+        dialog_));
   }
   QObject::connect(dialog_, &QFileDialog::fileSelected, dialog_, [this, hwnd](const QString& file) {
     answered_ = true;

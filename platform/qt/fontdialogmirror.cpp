@@ -1,5 +1,6 @@
 #include "platform/qt/fontdialogmirror.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "platform/pm/gpi_font.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/cp437.h"
+#include "platform/qt/dialoghelpkey.h"
 #include "platform/qt/fontattrs.h"
 #include "platform/qt/fontmapper.h"
 #include "platform/qt/mirrorhost.h"
@@ -33,6 +35,11 @@ FontDialogMirror::FontDialogMirror(HWND hwnd, MirrorHost& host) : WindowMirror(h
       QObject::connect(box, &QDialogButtonBox::helpRequested, dialog_,
                        [hwnd] { PostInput([hwnd] { PressFontDialogHelp(hwnd); }); });
     }
+    qApp->installEventFilter(new DialogHelpKey(
+        [this, hwnd] {
+          if (dialog_->isActiveWindow()) PostInput([hwnd] { PressFontDialogHelp(hwnd); });
+        },
+        dialog_));
   }
   QObject::connect(dialog_, &QFontDialog::fontSelected, dialog_, [this, hwnd](const QFont& font) {
     answered_ = true;

@@ -49,7 +49,8 @@ FontMapper& FontMapper::instance() {
 
 std::string FontMapper::keyOf(const FontRequest& r) {
   return r.face + '|' + std::to_string(r.pointSize) + '|' + std::to_string(r.heightPels) + '|' +
-         std::to_string(r.widthPels) + '|' + (r.bold ? 'b' : '-') + (r.italic ? 'i' : '-');
+         std::to_string(r.widthPels) + '|' + (r.bold ? 'b' : '-') + (r.italic ? 'i' : '-') +
+         (r.outline ? 'o' : '-');
 }
 
 QFont FontMapper::makeFont(const FontRequest& r) {
@@ -57,8 +58,10 @@ QFont FontMapper::makeFont(const FontRequest& r) {
   if (r.pointSize > 0) {
     font.setPointSize(static_cast<int>(r.pointSize));
   } else if (r.heightPels > 0) {
-    // A pel size names the whole line; the em is about four fifths of it.
-    font.setPixelSize(std::max(1, static_cast<int>(r.heightPels * 4 / 5)));
+    // An outline font is asked for by its em in pels; another font's pel size names its whole
+    // line, of which the em is about four fifths.
+    LONG em = r.outline ? r.heightPels : r.heightPels * 4 / 5;
+    font.setPixelSize(std::max(1, static_cast<int>(em)));
   } else {
     font.setPointSize(10);
   }

@@ -24,8 +24,10 @@ FrameMirror::FrameMirror(HWND hwnd, MirrorHost& host) : WindowMirror(hwnd, host)
 }
 
 void FrameMirror::syncTitle() {
+  // A title names the file by the file system's bytes, shown in the locale's encoding; the
+  // program's own words in it are plain ASCII.
   HWND titleBar = WinWindowFromID(hwnd(), FID_TITLEBAR);
-  QString title = titleBar != NULLHANDLE ? TextOf(titleBar) : TextOf(hwnd());
+  QString title = QString::fromLocal8Bit(TextBytesOf(titleBar != NULLHANDLE ? titleBar : hwnd()));
   if (window_->windowTitle() != title) window_->setWindowTitle(title);
 }
 

@@ -63,7 +63,7 @@ void DeclineQuestionsUntil(const std::atomic<bool>& ended) {
 
 }  // namespace
 
-GuiProgram::GuiProgram(const Deck& cards) {
+GuiProgram::GuiProgram(const Deck& cards, const std::string& deckName) {
   char pattern[] = "/tmp/tessary-gui-XXXXXX";
   folder_ = mkdtemp(pattern);
   std::filesystem::create_directories(folder_ / "config");
@@ -71,7 +71,7 @@ GuiProgram::GuiProgram(const Deck& cards) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("TESSARY_HELP_PATH", TESSARY_SOURCE_DIR "/data", 1);
   if (!cards.empty()) {
-    deck_ = (folder_ / "deck.tcf").string();
+    deck_ = (folder_ / deckName).string();
     WriteDeck(deck_, cards);
   }
 }

@@ -30,7 +30,8 @@ void WriteDeck(const std::string& path, const Deck& cards);
 
 class GuiProgram {
  public:
-  explicit GuiProgram(const Deck& cards = {});
+  // The card file (when there are cards) is the folder's file of that name.
+  explicit GuiProgram(const Deck& cards = {}, const std::string& deckName = "deck.tcf");
   ~GuiProgram();
   GuiProgram(const GuiProgram&) = delete;
   GuiProgram& operator=(const GuiProgram&) = delete;

@@ -65,6 +65,16 @@ TEST(Notes, TypingEditsTheCoresTextWhichTheEditorShows) {
   });
 }
 
+TEST(Title, NamesTheFileInTheLocalesEncoding) {
+  gui::GuiProgram program(gui::Deck{{"Adams", "Ann"}},
+                          "Adre\xc3\x9f"
+                          "buch.tcf");
+  program.run([&] {
+    EXPECT_EQ(gui::AskUi<QString>([] { return WidgetOf(hwndFrame)->windowTitle(); }),
+              "Tessary - " + QString::fromUtf8(program.deckPath()));
+  });
+}
+
 struct SaveAnswer {
   Qt::Key key;
   const char* notesInFile;

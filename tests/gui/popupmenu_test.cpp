@@ -22,7 +22,8 @@ TEST(PopupMenu, TheRightButtonOpensItAtThePointer) {
     OnUi([&] {
       QMenu* menu = gui::OpenMenu();
       QStringList items;
-      for (QAction* action : menu->actions()) items << action->text();
+      for (QAction* action : menu->actions())
+        items << action->text();
       EXPECT_EQ(items, (QStringList{"Print &All", "&Print Current"}));
       QPoint pointer = WidgetOf(hwndNotebook)->mapToGlobal(at);
       EXPECT_LE((menu->geometry().topLeft() - pointer).manhattanLength(), 2);
