@@ -85,15 +85,27 @@ void NotebookView::paintEvent(QPaintEvent*) {
   if (!fontSpec.empty())
     p.setFont(FontMapper::instance().fontFor(FontRequestFromNameSize(fontSpec)));
 
-  // Back pages: a few edges stepping up and to the right behind the page.
   QRect page = layout.page;
+  // Back pages: the edges of the pages behind, stepping up over the page's top edge to the right
+  // of the tabs.
+  int tabsEnd = page.left();
+  for (const NotebookTab& tab : layout.tabs)
+    if (!tab.major) tabsEnd = std::max(tabsEnd, tab.rect.right() + 1);
+  QColor edge = QColor::fromRgbF((border.redF() + pageColor.redF()) / 2,
+                                 (border.greenF() + pageColor.greenF()) / 2,
+                                 (border.blueF() + pageColor.blueF()) / 2);
   for (int i = 3; i >= 1; --i) {
-    QRect back =
-        page.adjusted(2 * i, -2 * i, 2 * i, -2 * i).intersected(page.adjusted(0, -8, 8, 0));
-    p.setPen(border);
-    p.setBrush(pageColor.darker(100 + 6 * i));
-    p.drawRect(back.adjusted(0, 0, -1, -1));
+    int y = page.top() - 2 * i;
+    int x = tabsEnd + 6 * i;
+    if (x >= page.right()) continue;
+    p.fillRect(QRect(x, y, page.right() - x, 2 * i), pageColor);
+    p.setPen(edge);
+    p.drawLine(x, y, page.right() - 1, y);
+    p.drawLine(x, y, x, page.top());
   }
+  p.setPen(border);
+  p.setBrush(pageColor);
+  p.drawRect(page.adjusted(0, 0, -1, -1));
 
   for (const NotebookTab& tab : layout.tabs) {
     ULONG bg = tab.major ? BKA_BACKGROUNDMAJORCOLORINDEX : BKA_BACKGROUNDMINORCOLORINDEX;
@@ -103,6 +115,9 @@ void NotebookView::paintEvent(QPaintEvent*) {
     p.setPen(border);
     p.setBrush(fill);
     p.drawPath(TabPath(tab.rect));
+    // The top card's tab opens into its page.
+    if (tab.current && !tab.major)
+      p.fillRect(QRect(tab.rect.left() + 2, tab.rect.bottom(), tab.rect.width() - 4, 2), fill);
     const NotebookPage* pg = nb->pages().find(tab.pageId);
     if (pg == nullptr) continue;
     p.setPen(slotColor(fg, Qt::black));
@@ -115,10 +130,6 @@ void NotebookView::paintEvent(QPaintEvent*) {
       p.drawRect(tab.rect.adjusted(3, 3, -4, -2));
     }
   }
-
-  p.setPen(border);
-  p.setBrush(pageColor);
-  p.drawRect(page.adjusted(0, 0, -1, -1));
 
   for (const QRect& button : {layout.backButton, layout.nextButton}) {
     p.setPen(border);
