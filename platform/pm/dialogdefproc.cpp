@@ -5,6 +5,7 @@
 #include "platform/pm/dialogkeys.h"
 #include "platform/pm/dialognavigation.h"
 #include "platform/pm/dialogtable.h"
+#include "platform/pm/helprequest.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ MRESULT WinDefDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
       }
       break;
     case WM_HELP:
+      // Help the dialog procedure did not give itself comes from the help tables.
+      pm::HelpForWindow(dialog, mp1, mp2);
       return nullptr;
     case WM_CHAR:
       if (pm::HandleDialogKey(dialog, pm::KeyEvent::From(mp1, mp2))) return MRFROMLONG(TRUE);

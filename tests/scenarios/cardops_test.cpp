@@ -32,7 +32,7 @@ TEST(Insert, TurnsToTheNewCardBehindAnEqualOne) {
   Scenario s;
   WriteDeckFile(s.path("deck"), {{"Smith", "old"}});
   s.run({s.path("deck")}, [] {
-    InsertCardAsDialogDoes("smith", "new");
+    InsertCardThroughDialog("smith", "new");
     EXPECT_THAT(Tabs(), ElementsAre("~S", "Smith", "smith"));
     EXPECT_EQ(TopTab(), "smith");
     EXPECT_EQ(NotesText(), "new");
@@ -50,7 +50,7 @@ TEST(Insert, NineteenCardsAreTheMost) {
     full.push_back({std::string(1, c), ""});
   WriteDeckFile(s.path("deck"), full);
   s.run({s.path("deck")}, [] {
-    InsertCardAsDialogDoes("Zed", "");
+    InsertCardThroughDialog("Zed", "");
     MessageBoxInfo box = WaitForMessageBox();
     EXPECT_EQ(box.text, "Cannot insert card.  The database for this file is full.");
     EXPECT_EQ(box.style & MB_ERROR, MB_ERROR);
@@ -58,7 +58,7 @@ TEST(Insert, NineteenCardsAreTheMost) {
     EXPECT_EQ(Deck().size(), 19u);
     EXPECT_EQ(TopTab(), "A");
     Close();
-    Answer(MBID_NO);
+    if (!ProgramEnded()) Answer(MBID_NO);
   });
 }
 
@@ -122,13 +122,13 @@ TEST_P(RebuildWhileTyping, KeepsTheTypingOnItsCard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rebuilds, RebuildWhileTyping,
-    ::testing::Values(Rebuild{"Insert", [] { InsertCardAsDialogDoes("Baker", "4 Row"); }},
+    ::testing::Values(Rebuild{"Insert", [] { InsertCardThroughDialog("Baker", "4 Row"); }},
                       Rebuild{"DeleteOfADivider", [] { PostDeleteOfPage(PageId("~C")); }},
                       Rebuild{"DeleteOfAnotherCard",
                               [] {
                                 ULONG cole = PageId("Cole");
                                 PostDeleteOfPage(cole);
-                                InsertCardAsDialogDoes("Cole", "3 Hill");
+                                InsertCardThroughDialog("Cole", "3 Hill");
                               }},
                       Rebuild{"FontChange", [] { Act([] { ApplyAppearance(hwndNotebook); }); }},
                       Rebuild{

@@ -58,7 +58,7 @@ TEST(CloseSequence, YesSavesTheNotesOnTopIntoTheFile) {
 TEST(CloseSequence, ACancelledSaveAsKeepsTheWindowAndTheChanges) {
   Scenario s;
   s.run({}, [&s] {
-    InsertCardAsDialogDoes("Dane", "6 Moor");
+    InsertCardThroughDialog("Dane", "6 Moor");
     Close();
     Answer(MBID_YES);
     CancelFile();
@@ -78,7 +78,7 @@ TEST(CloseSequence, AFailedSaveKeepsTheWindowAndTheChanges) {
   // the save cannot create it.
   std::string unwritable = s.path("missing-folder/deck");
   s.run({unwritable}, [] {
-    InsertCardAsDialogDoes("Dane", "6 Moor");
+    InsertCardThroughDialog("Dane", "6 Moor");
     Close();
     Answer(MBID_YES);
     EXPECT_EQ(Answer(MBID_OK), "Cannot open output file.");
@@ -94,7 +94,7 @@ TEST(CloseSequence, AFailedSaveKeepsTheWindowAndTheChanges) {
 TEST(CloseSequence, DestroyingTheWindowStillAsks) {
   Scenario s;
   s.run({}, [] {
-    InsertCardAsDialogDoes("Dane", "6 Moor");
+    InsertCardThroughDialog("Dane", "6 Moor");
     HWND frame = Frame();
     ActMayEnd([frame] { WinDestroyWindow(frame); });
     EXPECT_EQ(Answer(MBID_YES), kSaveQuestion);

@@ -241,6 +241,10 @@ TEST(FeatureHelp, ProductInformationKeepsMoveAndCloseAndOnlyOkEndsIt) {
     });
     EXPECT_EQ(font, "24.Tms Rmn");
 
+    // F1 in the dialog is answered through its help table: the OK button has the focus.
+    PressDialogKey(about, VK_F1);
+    EXPECT_EQ(ShownHelpPanel(), PANEL_PRODUCTINFO_OK);
+
     PressDialogKey(about, VK_ESC);
     EXPECT_TRUE(Inspect(about).visible);
     PressDialogKey(about, VK_ENTER);

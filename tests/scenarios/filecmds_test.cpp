@@ -28,7 +28,7 @@ TEST(SaveAs, CreatesTheFileNamesItInTheTitleAndTagsIt) {
   Scenario s;
   std::string target = s.path("new deck");
   s.run({}, [&] {
-    InsertCardAsDialogDoes("Dane", "6 Moor");
+    InsertCardThroughDialog("Dane", "6 Moor");
     Choose(IDM_FILE_SAVEAS);
     FileDialogInfo dialog = PickFile(target);
     EXPECT_EQ(dialog.title, "Save");
@@ -56,7 +56,7 @@ TEST(SaveAs, YesOverwritesAnExistingFile) {
   Scenario s;
   WriteDeckFile(s.path("old"), kOtherDeck);
   s.run({}, [&] {
-    InsertCardAsDialogDoes("Dane", "6 Moor");
+    InsertCardThroughDialog("Dane", "6 Moor");
     ChooseAndPickFile(IDM_FILE_SAVEAS, s.path("old"));
     EXPECT_EQ(Answer(MBID_YES), kOverwriteQuestion);
     EXPECT_EQ(Title(), "Tessary - " + s.path("old"));
@@ -70,7 +70,7 @@ TEST(SaveAs, NoAsksForANameAgainAndCancelChangesNothing) {
   WriteDeckFile(s.path("old"), kOtherDeck);
   std::string before = ReadBytes(s.path("old"));
   s.run({}, [&] {
-    InsertCardAsDialogDoes("Dane", "6 Moor");
+    InsertCardThroughDialog("Dane", "6 Moor");
     ChooseAndPickFile(IDM_FILE_SAVEAS, s.path("old"));
     Answer(MBID_NO);
     EXPECT_EQ(PickFile(s.path("old")).initialFile, s.path("old"));
@@ -86,7 +86,7 @@ TEST(SaveAs, NoAsksForANameAgainAndCancelChangesNothing) {
 TEST(Save, WithoutANameAsksForOneAndCancellingWritesNothing) {
   Scenario s;
   s.run({}, [&] {
-    InsertCardAsDialogDoes("Dane", "6 Moor");
+    InsertCardThroughDialog("Dane", "6 Moor");
     Choose(IDM_FILE_SAVE);
     EXPECT_TRUE(CancelFile().saveAs);
     EXPECT_EQ(Title(), "Tessary - Untitled");
@@ -230,7 +230,7 @@ TEST_P(ReplacingAChangedDeck, ACancelledSaveStopsTheCommand) {
   Scenario s;
   WriteDeckFile(s.path("other"), kOtherDeck);
   s.run({}, [&] {
-    InsertCardAsDialogDoes("Dane", "6 Moor");
+    InsertCardThroughDialog("Dane", "6 Moor");
     Choose(GetParam().command);
     Answer(MBID_YES);
     CancelFile();

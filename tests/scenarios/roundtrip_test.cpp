@@ -57,7 +57,7 @@ TEST(RoundTrip, SavedDeckReopensInAnotherProcess) {
   std::string deckPath = s.path("saved deck");
   s.run({}, [&] {
     for (const Card& card : kTyped) {
-      InsertCardAsDialogDoes(card.tab, "");
+      InsertCardThroughDialog(card.tab, "");
       TypeNotes(card.notes);
     }
     Choose(IDM_FILE_SAVEAS);

@@ -107,7 +107,7 @@ TEST(Startup, AMissingFileNamedOnTheCommandLineIsCreatedByTheFirstSave) {
   Scenario s;
   std::string named = s.path("fresh");
   s.run({named}, [] {
-    InsertCardAsDialogDoes("Dane", "6 Moor");
+    InsertCardThroughDialog("Dane", "6 Moor");
     Choose(IDM_FILE_SAVE);
     EXPECT_EQ(ShownMessageBox(), std::nullopt);
     Close();

@@ -142,7 +142,7 @@ class Stress {
       case 6: {
         std::string tab = std::string(1, "aBcDeS"[pick(6)]) + std::to_string(next_++);
         std::string notes = randomText();
-        InsertCardAsDialogDoes(tab, notes);
+        InsertCardThroughDialog(tab, notes);
         if (model_.size() >= 19) {
           Answer(MBID_OK);
         } else {

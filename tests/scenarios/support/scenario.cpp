@@ -16,10 +16,10 @@
 #include "platform/pm/messagebox.h"
 #include "platform/pm/userinput.h"
 #include "prefs/settings.h"
+#include "resources/ids.h"
 #include "resources/resources.h"
 #include "shell/shared.h"
 #include "shell/startup.h"
-#include "view/cardops.h"
 #include "view/viewcolours.h"
 #include "view/worker.h"
 
@@ -313,17 +313,18 @@ std::string Answer(ULONG button) {
   return box.text;
 }
 
-void InsertCardAsDialogDoes(const std::string& tab, const std::string& notes) {
-  Act([tab, notes] {
-    CardRecord record{};
-    CopyText(record.tabText, sizeof record.tabText, tab);
-    CopyText(record.notes, sizeof record.notes, notes);
-    InsertCard(hwndNotebook, record);
-    WinShowWindow(hwndNotebook, TRUE);
-    WinSendMsg(hwndMle, MLM_ENABLEREFRESH, MPVOID, MPVOID);
-    deckModified = TRUE;
-    PostToWorker(UM_LOAD_PAGE_TEXT, MPVOID, MPVOID);
-  });
+void InsertCardThroughDialog(const std::string& tab, const std::string& notes) {
+  Choose(IDM_CARD_NEW);
+  HWND dialog = WaitForDialog(IDD_NEWCARD);
+  ReplaceFieldText(dialog, IDC_NEWCARD_TABTEXT, tab);
+  HWND field = Ask<HWND>([dialog] { return WinWindowFromID(dialog, IDC_NEWCARD_NOTES); });
+  auto length = static_cast<IPT>(ReadMle(field).text.size());
+  if (length > 0) {
+    SelectInMle(field, 0, length);
+    PressMleKey(field, VK_DELETE);
+  }
+  if (!notes.empty()) TypeInMle(field, notes);
+  PressDialogButton(dialog, IDC_NEWCARD_INSERT);
 }
 
 }  // namespace scenario

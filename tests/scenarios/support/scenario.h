@@ -106,7 +106,8 @@ void ChooseAndPickFile(USHORT command, const std::string& path);
 // Waits for a message box and presses one of its buttons; returns its text.
 std::string Answer(ULONG button);
 
-// Inserts a card as the New Card dialog's Insert button does.
-void InsertCardAsDialogDoes(const std::string& tab, const std::string& notes);
+// Opens the New Card dialog (or brings it back), fills in the tab text and the notes, and
+// presses Insert Card.
+void InsertCardThroughDialog(const std::string& tab, const std::string& notes);
 
 }  // namespace scenario
