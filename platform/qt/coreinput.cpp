@@ -40,9 +40,14 @@ void Focus(HWND hwnd) {
   });
 }
 
-void Activate(HWND frame) {
+void Activate(HWND frame, HWND remembered) {
   PostInput([=] {
-    if (WinQueryActiveWindow(HWND_DESKTOP) != frame)
+    HWND focus = WinQueryFocus(HWND_DESKTOP);
+    for (HWND h = focus; h != NULLHANDLE && h != HWND_DESKTOP; h = WinQueryWindow(h, QW_PARENT))
+      if (h == frame) return;  // the focus is in it already
+    if (remembered != NULLHANDLE && WinIsWindow(NULLHANDLE, remembered))
+      pm::input::Focus(remembered);
+    else
       WinSetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, SWP_ACTIVATE | SWP_ZORDER);
   });
 }

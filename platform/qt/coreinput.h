@@ -20,7 +20,9 @@ void Place(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy);
 // SWP_MINIMIZE, SWP_MAXIMIZE or SWP_RESTORE.
 void SetFrameState(HWND frame, ULONG state);
 void Focus(HWND hwnd);
-void Activate(HWND frame);
+// The user made the frame's window the active one: the focus goes back to the window in it that
+// had it last (remembered), else the frame is activated as the window system does it.
+void Activate(HWND frame, HWND remembered);
 // A submenu (of the menu bar or a pop-up menu) is about to open.
 void MenuOpening(HWND submenu);
 void MenuItemChosen(HWND menu, USHORT id);

@@ -3,6 +3,7 @@
 #include "platform/driver/driver.h"
 #include "platform/pm/dialogtable.h"
 #include "platform/qt/appicon.h"
+#include "platform/qt/coreinput.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/keyforwarder.h"
 #include "platform/qt/mirrorhost.h"
@@ -21,6 +22,7 @@ FrameMirror::FrameMirror(HWND hwnd, MirrorHost& host) : WindowMirror(hwnd, host)
   window_ = new FrameWindow(hwnd, parent, dialog_);
   window_->setWindowIcon(AppIcon());
   window_->installEventFilter(&KeyForwarder::instance());
+  window_->onActivated([hwnd, &host] { input::Activate(hwnd, host.lastFocusIn(hwnd)); });
 }
 
 void FrameMirror::syncTitle() {

@@ -52,6 +52,10 @@ void FrameWindow::resizeEvent(QResizeEvent* event) {
 
 void FrameWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !quiet_ && activated_) {
+    activated_();
+    return;
+  }
   if (event->type() != QEvent::WindowStateChange || quiet_) return;
   Qt::WindowStates state = windowState();
   ULONG style = StyleOf(frame_);

@@ -18,6 +18,8 @@ class FrameWindow : public QWidget {
 
   // Applies a change made by the core without reporting it back as the user's.
   void applyQuietly(const std::function<void()>& change);
+  // Called when the user makes this window the active one (clicking it, the window manager).
+  void onActivated(std::function<void()> activated) { activated_ = std::move(activated); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -30,6 +32,7 @@ class FrameWindow : public QWidget {
 
   HWND frame_;
   bool quiet_ = false;
+  std::function<void()> activated_;
 };
 
 }  // namespace pm::qt

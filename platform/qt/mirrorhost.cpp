@@ -59,6 +59,7 @@ void MirrorHost::destroyed(HWND hwnd) {
   order_.erase(std::remove(order_.begin(), order_.end(), hwnd), order_.end());
   pending_.erase(hwnd);
   if (hwnd == mainFrame_) mainFrame_ = NULLHANDLE;
+  lastFocus_.erase(hwnd);
   discard(hwnd);
 }
 
@@ -105,6 +106,7 @@ void MirrorHost::flush() {
 
 void MirrorHost::syncFocus() {
   HWND focus = WinQueryFocus(HWND_DESKTOP);
+  if (WindowMirror* frame = frameMirrorOf(focus)) lastFocus_[frame->hwnd()] = focus;
   QWidget* target = widgetOf(focus);
   if (target == nullptr || target->hasFocus() || !target->isVisible()) return;
   target->setFocus(Qt::OtherFocusReason);
@@ -130,6 +132,11 @@ WindowMirror* MirrorHost::frameMirrorOf(HWND hwnd) const {
     if (IsFrame(h)) return find(h);
   }
   return nullptr;
+}
+
+HWND MirrorHost::lastFocusIn(HWND frame) const {
+  auto it = lastFocus_.find(frame);
+  return it == lastFocus_.end() ? NULLHANDLE : it->second;
 }
 
 QWidget* MirrorHost::mainWindow() const {

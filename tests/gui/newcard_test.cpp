@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -69,6 +70,27 @@ TEST(NewCard, CardsAreInsertedOneAfterAnotherFromTheToolWindow) {
     EXPECT_EQ(gui::AskUi<std::vector<std::string>>(CardTabs),
               (std::vector<std::string>{"Adams", "Baker", "Cole"}));
     EXPECT_TRUE(gui::AskUi<bool>([&] { return WidgetOf(dialog)->isVisible(); }));
+  });
+}
+
+TEST(NewCard, ActivatingTheMainWindowAgainGivesItsKeysBackToTheNotebook) {
+  gui::GuiProgram program(gui::Deck{{"Adams", "Ann"}, {"Cole", "Carla"}});
+  program.run([] {
+    OnUi([] { gui::ClickMenuBarItem("&New"); });
+    WaitUntil([] { return gui::WindowTitled("New Card") != NULLHANDLE; }, "New Card dialog");
+    HWND dialog = gui::AskUi<HWND>([] { return gui::WindowTitled("New Card"); });
+    OnUi([&] { gui::Click(ControlOf(dialog, IDC_NEWCARD_TABTEXT)); });
+    WaitUntil(
+        [&] { return WinQueryFocus(HWND_DESKTOP) == WinWindowFromID(dialog, IDC_NEWCARD_TABTEXT); },
+        "focus in the tab text field");
+    // The window manager makes the main window the active one, as a click on its title does.
+    OnUi([] { QApplication::setActiveWindow(WidgetOf(hwndFrame)); });
+    WaitUntil([] { return WinQueryFocus(HWND_DESKTOP) == hwndNotebook; }, "focus on the notebook");
+    OnUi([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_C); });
+    WaitUntil([] { return TopTab() == "Cole"; }, "the letter typed turned the notebook");
+    EXPECT_EQ(gui::AskUi<QString>(
+                  [&] { return ControlOf<QLineEdit>(dialog, IDC_NEWCARD_TABTEXT)->text(); }),
+              "");
   });
 }
 
