@@ -9,6 +9,9 @@
 #include "platform/null/nulldriver.h"
 #include "platform/os/dosproc.h"
 #include "platform/pm/resource.h"
+#if defined(TESSARY_HAVE_QT)
+#include "platform/qt/qtdriver.h"
+#endif
 #include "resources/resources.h"
 #include "shell/startup.h"
 
@@ -19,13 +22,21 @@ constexpr const char* kUsage =
     "Keeps a deck of address cards. CARD-FILE is opened at start; without it, the file last\n"
     "used is opened again.\n"
     "\n"
-    "  --driver=NAME  show the program through driver NAME: 'null' runs it without a display\n"
-    "                 (the TESSARY_DRIVER variable names a driver too)\n"
+    "  --driver=NAME  show the program through driver NAME: 'qt' (the default) on the\n"
+    "                 desktop, 'null' without a display (the TESSARY_DRIVER variable names a\n"
+    "                 driver too)\n"
     "  --help         show this help and end\n"
     "  --version      show the version and end\n";
 
-// Installs the named driver; false when there is none of that name.
+// Installs the named driver; false when there is none of that name. The desktop's is the
+// default where it is built in.
 bool InstallDriver(std::string_view name) {
+#if defined(TESSARY_HAVE_QT)
+  if (name.empty() || name == "qt") {
+    pm::SetDriver(pm::qt::MakeQtDriver());
+    return true;
+  }
+#endif
   if (name.empty() || name == "null") {
     pm::InstallNullDriver();
     return true;

@@ -5,7 +5,10 @@ set -euo pipefail
 
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev)
-[ "${1:-}" = "--gui" ] && packages+=(xvfb xauth x11-apps imagemagick)
+# The Qt driver's icon (SVG) and Wayland desktops.
+packages+=(libqt6svg6 qt6-wayland)
+# The screenshots: a virtual display, a window manager for the title bars, a user's keys.
+[ "${1:-}" = "--gui" ] && packages+=(xvfb xauth x11-apps x11-utils imagemagick openbox xdotool python3)
 
 missing=()
 for p in "${packages[@]}"; do

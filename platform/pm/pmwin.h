@@ -618,6 +618,9 @@ BOOL WinInSendMsg(HAB hab);
 APIRET WinWaitEventSem(HEV hev, ULONG timeoutMs);
 
 HWND WinWindowFromID(HWND parent, ULONG id);
+// Copies the window's class name (a predefined class as "#n") and returns its length; 0 for no
+// window.
+LONG WinQueryClassName(HWND hwnd, LONG cchMax, PCHAR buffer);
 BOOL WinSetOwner(HWND hwnd, HWND owner);
 HWND WinQueryWindow(HWND hwnd, LONG cmd);
 BOOL WinSetWindowText(HWND hwnd, PCSZ text);

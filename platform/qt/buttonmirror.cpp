@@ -1,0 +1,52 @@
+#include "platform/qt/buttonmirror.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "platform/driver/driver.h"
+#include "platform/qt/coreinput.h"
+#include "platform/qt/coreview.h"
+#include "platform/qt/keyforwarder.h"
+
+namespace pm::qt {
+
+ButtonMirror::ButtonMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
+    : WindowMirror(hwnd, host) {
+  ULONG style = StyleOf(hwnd);
+  ULONG kind = style & 0x000F;
+  checkBox_ = kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX;
+  if (checkBox_) {
+    button_ = new QCheckBox(parent);
+  } else {
+    auto* push = new QPushButton(parent);
+    push->setAutoDefault(false);
+    push->setDefault((style & BS_DEFAULT) != 0);
+    button_ = push;
+  }
+  button_->setFocusPolicy((style & BS_NOPOINTERFOCUS) ? Qt::NoFocus : Qt::ClickFocus);
+  button_->installEventFilter(&KeyForwarder::instance());
+  // The core toggles check boxes; the widget only shows the core's check state.
+  button_->setCheckable(false);
+  QObject::connect(button_, &QAbstractButton::clicked, button_,
+                   [hwnd] { input::ButtonPressed(hwnd); });
+}
+
+QWidget* ButtonMirror::widget() const {
+  return button_;
+}
+
+void ButtonMirror::sync(unsigned changes) {
+  syncChildBasics(changes);
+  if (changes & kChangeText) button_->setText(MnemonicText(TextBytesOf(hwnd())));
+  if (checkBox_ && (changes & (kChangeContents | kChangeText))) {
+    bool checked = LONGFROMMR(WinSendMsg(hwnd(), BM_QUERYCHECK, MPVOID, MPVOID)) != 0;
+    button_->setCheckable(true);
+    button_->setChecked(checked);
+    button_->setCheckable(false);
+    static_cast<QCheckBox*>(button_)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+  }
+  if (!checkBox_ && (changes & kChangeStyle))
+    static_cast<QPushButton*>(button_)->setDefault((StyleOf(hwnd()) & BS_DEFAULT) != 0);
+}
+
+}  // namespace pm::qt

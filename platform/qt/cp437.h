@@ -1,0 +1,34 @@
+#pragma once
+// Code page 437, the encoding of every text the core keeps (card texts, resource texts), and the
+// Unicode Qt shows. The table comes from glibc's iconv ("IBM437") once per process; every widget
+// converts through it, so that a character code page 437 cannot hold is refused everywhere alike.
+
+#include <QChar>
+#include <QString>
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace pm::qt {
+
+class Cp437 {
+ public:
+  static const Cp437& instance();
+
+  QString toUnicode(std::string_view bytes) const;
+  // nullopt when the text holds a character code page 437 cannot hold.
+  std::optional<std::string> fromUnicode(const QString& text) const;
+  // The byte for one character, nullopt when there is none.
+  std::optional<char> byteFor(char32_t character) const;
+  bool canEncode(const QString& text) const { return fromUnicode(text).has_value(); }
+
+ private:
+  Cp437();
+
+  std::array<char32_t, 256> toUnicode_{};
+  std::unordered_map<char32_t, unsigned char> fromUnicode_;
+};
+
+}  // namespace pm::qt

@@ -1,0 +1,70 @@
+#include "platform/qt/entryfieldmirror.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+
+#include "platform/driver/driver.h"
+#include "platform/qt/coreinput.h"
+#include "platform/qt/coreview.h"
+#include "platform/qt/keyforwarder.h"
+
+namespace pm::qt {
+
+namespace {
+
+// Clicks only place the core's focus; the line edit's own editing never runs (keys are taken by
+// the key forwarder, and drops and the context menu are off).
+class CoreLineEdit : public QLineEdit {
+ public:
+  CoreLineEdit(HWND hwnd, QWidget* parent) : QLineEdit(parent), hwnd_(hwnd) {
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+    setFocusPolicy(Qt::ClickFocus);
+    installEventFilter(&KeyForwarder::instance());
+  }
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QLineEdit::focusInEvent(event);
+    if (event->reason() == Qt::MouseFocusReason) input::Focus(hwnd_);
+  }
+  void inputMethodEvent(QInputMethodEvent* event) override { event->accept(); }
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::MiddleButton) QLineEdit::mousePressEvent(event);
+  }
+
+ private:
+  HWND hwnd_;
+};
+
+}  // namespace
+
+EntryFieldMirror::EntryFieldMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
+    : WindowMirror(hwnd, host), edit_(new CoreLineEdit(hwnd, parent)) {
+  ULONG style = StyleOf(hwnd);
+  edit_->setFrame((style & ES_MARGIN) != 0);
+  edit_->setReadOnly((style & ES_READONLY) != 0);
+  if (style & ES_CENTER) edit_->setAlignment(Qt::AlignHCenter);
+  if (style & ES_RIGHT) edit_->setAlignment(Qt::AlignRight);
+}
+
+QWidget* EntryFieldMirror::widget() const {
+  return edit_;
+}
+
+void EntryFieldMirror::sync(unsigned changes) {
+  syncChildBasics(changes);
+  if (!(changes & (kChangeText | kChangeContents))) return;
+  QString text = TextOf(hwnd());
+  if (edit_->text() != text) edit_->setText(text);
+  ULONG sel = LONGFROMMR(WinSendMsg(hwnd(), EM_QUERYSEL, MPVOID, MPVOID));
+  int from = SHORT1FROMMP(MPFROMLONG(sel));
+  int to = SHORT2FROMMP(MPFROMLONG(sel));
+  if (from == to) {
+    edit_->setCursorPosition(from);
+  } else {
+    edit_->setSelection(from, to - from);
+  }
+}
+
+}  // namespace pm::qt

@@ -1,0 +1,98 @@
+#include "platform/qt/filedialogmirror.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include "platform/driver/driver.h"
+#include "platform/driver/input.h"
+#include "platform/pm/filedialog.h"
+#include "platform/qt/coreview.h"
+#include "platform/qt/cp437.h"
+#include "platform/qt/dialoghelpkey.h"
+#include "platform/qt/filetypeproxy.h"
+#include "platform/qt/mirrorhost.h"
+
+namespace pm::qt {
+
+namespace {
+
+QString Shown(const std::string& cp437) {
+  return Cp437::instance().toUnicode(cp437);
+}
+
+}  // namespace
+
+FileDialogMirror::FileDialogMirror(HWND hwnd, MirrorHost& host) : WindowMirror(hwnd, host) {
+  const FileDialog* request = FileDialogOf(hwnd);
+  WindowMirror* owner = host.frameMirrorOf(OwnerOf(hwnd));
+  dialog_ = new QFileDialog(owner != nullptr ? owner->widget() : host.mainWindow());
+  dialog_->setObjectName(QStringLiteral("fileDialog"));
+  dialog_->setOption(QFileDialog::DontUseNativeDialog, true);
+  // The program asks its own overwrite question.
+  dialog_->setOption(QFileDialog::DontConfirmOverwrite, true);
+  dialog_->setWindowModality(Qt::ApplicationModal);
+  if (request == nullptr) return;
+  dialog_->setAcceptMode(request->saveAs() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog_->setFileMode(request->saveAs() ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog_->setWindowTitle(MnemonicText(request->title()).remove(u'&'));
+  dialog_->setLabelText(QFileDialog::Accept, MnemonicText(request->okButton()));
+  // File names are the file system's bytes, shown in the locale's encoding.
+  QString initial = QFile::decodeName(QByteArray::fromStdString(request->initialFile()));
+  QFileInfo info(initial);
+  if (info.isAbsolute() || initial.contains(u'/')) dialog_->setDirectory(info.absolutePath());
+  QString name = info.fileName();
+  if (!name.isEmpty() && !name.contains(u'*') && !name.contains(u'?')) dialog_->selectFile(name);
+
+  QStringList filters;
+  if (!request->typeFilter().empty()) {
+    // Every name passes Qt's own pattern; the proxy keeps the files of the type. The pattern is
+    // not shown, so the entry reads as the type.
+    QString type = Shown(request->typeFilter()) + QStringLiteral(" (*)");
+    dialog_->setOption(QFileDialog::HideNameFilterDetails, true);
+    filters << type << QStringLiteral("All files (*)");
+    auto* proxy = new FileTypeProxy(request->typeFilter(), dialog_);
+    dialog_->setProxyModel(proxy);
+    QObject::connect(dialog_, &QFileDialog::filterSelected, proxy,
+                     [proxy, type](const QString& chosen) { proxy->setActive(chosen == type); });
+  } else {
+    filters << QStringLiteral("All files (*)");
+  }
+  dialog_->setNameFilters(filters);
+
+  if (request->helpButton()) {
+    if (auto* box = dialog_->findChild<QDialogButtonBox*>()) {
+      QPushButton* help = box->addButton(QDialogButtonBox::Help);
+      help->setText(QStringLiteral("Help"));
+      QObject::connect(box, &QDialogButtonBox::helpRequested, dialog_,
+                       [hwnd] { PostInput([hwnd] { PressFileDialogHelp(hwnd); }); });
+    }
+    qApp->installEventFilter(new DialogHelpKey(
+        [this, hwnd] {
+          if (dialog_->isActiveWindow()) PostInput([hwnd] { PressFileDialogHelp(hwnd); });
+        },
+        dialog_));
+  }
+  QObject::connect(dialog_, &QFileDialog::fileSelected, dialog_, [this, hwnd](const QString& file) {
+    answered_ = true;
+    std::string bytes = QFile::encodeName(file).toStdString();
+    PostInput([hwnd, bytes] { ChooseFile(hwnd, bytes); });
+  });
+  QObject::connect(dialog_, &QFileDialog::rejected, dialog_, [this, hwnd] {
+    answered_ = true;
+    PostInput([hwnd] { CancelFileDialog(hwnd); });
+  });
+}
+
+void FileDialogMirror::sync(unsigned changes) {
+  if (!(changes & kChangeVisibility)) return;
+  bool visible = (StyleOf(hwnd()) & WS_VISIBLE) != 0;
+  if (visible && !dialog_->isVisible() && !answered_) {
+    dialog_->show();
+  } else if (!visible && dialog_->isVisible()) {
+    dialog_->hide();
+  }
+}
+
+}  // namespace pm::qt

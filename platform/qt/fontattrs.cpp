@@ -1,0 +1,44 @@
+#include "platform/qt/fontattrs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/pm/gpi_font.h"
+#include "platform/qt/fontmapper.h"
+
+namespace pm::qt {
+
+FontChoice ChoiceForFont(const QFont& font) {
+  FontChoice choice{};
+  FATTRS& a = choice.attrs;
+  a.usRecordLength = sizeof(FATTRS);
+  a.fsSelection = static_cast<USHORT>(
+      (font.bold() ? FATTR_SEL_BOLD : 0) | (font.italic() ? FATTR_SEL_ITALIC : 0) |
+      (font.underline() ? FATTR_SEL_UNDERSCORE : 0) | (font.strikeOut() ? FATTR_SEL_STRIKEOUT : 0));
+  QByteArray face = font.family().toLatin1();
+  std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(face.size()), FACESIZE - 1);
+  std::memcpy(a.szFacename, face.constData(), n);
+  a.szFacename[n] = '\0';
+  a.usCodePage = 437;
+  // An outline font is asked for by face and point size, with no pel sizes.
+  a.fsFontUse = FATTR_FONTUSE_OUTLINE;
+  double points = font.pointSizeF() > 0 ? font.pointSizeF() : 10.0;
+  choice.pointSize = static_cast<FIXED>(std::lround(points * 65536.0));
+  choice.family = std::string(a.szFacename);
+  return choice;
+}
+
+QFont FontFromDialogRequest(const FontDialog& request) {
+  FontRequest r = FontRequestFromAttrs(request.attrs());
+  if (r.face.empty()) r.face = request.family();
+  if (request.pointSize() > 0) {
+    r.pointSize = request.pointSize() >> 16;
+    r.heightPels = 0;
+  }
+  QFont font = FontMapper::instance().fontFor(r);
+  if (request.pointSize() > 0) font.setPointSizeF(request.pointSize() / 65536.0);
+  return font;
+}
+
+}  // namespace pm::qt

@@ -1,0 +1,65 @@
+#include "platform/qt/fontdialogmirror.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <algorithm>
+#include <cstring>
+
+#include "platform/driver/driver.h"
+#include "platform/driver/input.h"
+#include "platform/pm/fontdialog.h"
+#include "platform/pm/gpi_font.h"
+#include "platform/qt/coreview.h"
+#include "platform/qt/cp437.h"
+#include "platform/qt/dialoghelpkey.h"
+#include "platform/qt/fontattrs.h"
+#include "platform/qt/fontmapper.h"
+#include "platform/qt/mirrorhost.h"
+
+namespace pm::qt {
+
+FontDialogMirror::FontDialogMirror(HWND hwnd, MirrorHost& host) : WindowMirror(hwnd, host) {
+  const FontDialog* request = FontDialogOf(hwnd);
+  WindowMirror* owner = host.frameMirrorOf(OwnerOf(hwnd));
+  dialog_ = new QFontDialog(owner != nullptr ? owner->widget() : host.mainWindow());
+  dialog_->setObjectName(QStringLiteral("fontDialog"));
+  dialog_->setOption(QFontDialog::DontUseNativeDialog, true);
+  dialog_->setWindowModality(Qt::ApplicationModal);
+  if (request == nullptr) return;
+  dialog_->setWindowTitle(Cp437::instance().toUnicode(request->title()));
+  dialog_->setCurrentFont(FontFromDialogRequest(*request));
+  if (request->helpButton()) {
+    if (auto* box = dialog_->findChild<QDialogButtonBox*>()) {
+      box->addButton(QDialogButtonBox::Help);
+      QObject::connect(box, &QDialogButtonBox::helpRequested, dialog_,
+                       [hwnd] { PostInput([hwnd] { PressFontDialogHelp(hwnd); }); });
+    }
+    qApp->installEventFilter(new DialogHelpKey(
+        [this, hwnd] {
+          if (dialog_->isActiveWindow()) PostInput([hwnd] { PressFontDialogHelp(hwnd); });
+        },
+        dialog_));
+  }
+  QObject::connect(dialog_, &QFontDialog::fontSelected, dialog_, [this, hwnd](const QFont& font) {
+    answered_ = true;
+    FontChoice choice = ChoiceForFont(font);
+    PostInput([hwnd, choice] { ChooseFont(hwnd, choice); });
+  });
+  QObject::connect(dialog_, &QFontDialog::rejected, dialog_, [this, hwnd] {
+    answered_ = true;
+    PostInput([hwnd] { CancelFontDialog(hwnd); });
+  });
+}
+
+void FontDialogMirror::sync(unsigned changes) {
+  if (!(changes & kChangeVisibility)) return;
+  bool visible = (StyleOf(hwnd()) & WS_VISIBLE) != 0;
+  if (visible && !dialog_->isVisible() && !answered_) {
+    dialog_->show();
+  } else if (!visible && dialog_->isVisible()) {
+    dialog_->hide();
+  }
+}
+
+}  // namespace pm::qt

@@ -1,0 +1,82 @@
+#include "platform/qt/framemirror.h"
+
+#include "platform/driver/driver.h"
+#include "platform/pm/dialogtable.h"
+#include "platform/qt/appicon.h"
+#include "platform/qt/coreinput.h"
+#include "platform/qt/coreview.h"
+#include "platform/qt/keyforwarder.h"
+#include "platform/qt/mirrorhost.h"
+#include "platform/qt/pmcolors.h"
+
+namespace pm::qt {
+
+FrameMirror::FrameMirror(HWND hwnd, MirrorHost& host) : WindowMirror(hwnd, host) {
+  HWND owner = OwnerOf(hwnd);
+  dialog_ = owner != NULLHANDLE && owner != HWND_DESKTOP;
+  QWidget* parent = nullptr;
+  if (dialog_) {
+    if (WindowMirror* ownerFrame = host.frameMirrorOf(owner)) parent = ownerFrame->widget();
+    if (parent == nullptr) parent = host.mainWindow();
+  }
+  window_ = new FrameWindow(hwnd, parent, dialog_);
+  window_->setWindowIcon(AppIcon());
+  window_->installEventFilter(&KeyForwarder::instance());
+  window_->onActivated([hwnd, &host] { input::Activate(hwnd, host.lastFocusIn(hwnd)); });
+}
+
+void FrameMirror::syncTitle() {
+  // A title names the file by the file system's bytes, shown in the locale's encoding; the
+  // program's own words in it are plain ASCII.
+  HWND titleBar = WinWindowFromID(hwnd(), FID_TITLEBAR);
+  QString title = QString::fromLocal8Bit(TextBytesOf(titleBar != NULLHANDLE ? titleBar : hwnd()));
+  if (window_->windowTitle() != title) window_->setWindowTitle(title);
+}
+
+void FrameMirror::syncPlacement(unsigned changes) {
+  ULONG style = StyleOf(hwnd());
+  window_->applyQuietly([&] {
+    Qt::WindowStates state = Qt::WindowNoState;
+    if (style & WS_MINIMIZED) state = Qt::WindowMinimized;
+    if (style & WS_MAXIMIZED) state = Qt::WindowMaximized;
+    if (state == Qt::WindowNoState) {
+      QRect rect = QtRectOf(hwnd());
+      if (window_->geometry() != rect) window_->setGeometry(rect);
+      if (dialog_) window_->setFixedSize(rect.size());
+    }
+    if (window_->windowState() != state) window_->setWindowState(state);
+    if (changes & kChangeVisibility) {
+      bool visible = (style & WS_VISIBLE) != 0;
+      if (visible && !window_->isVisible()) {
+        window_->setWindowModality(IsModalDialog(hwnd()) ? Qt::ApplicationModal : Qt::NonModal);
+        window_->show();
+      } else if (!visible && window_->isVisible()) {
+        window_->hide();
+      }
+    }
+  });
+}
+
+void FrameMirror::sync(unsigned changes) {
+  if (changes & kChangeText) syncTitle();
+  if (changes & (kChangeGeometry | kChangeVisibility | kChangeStyle)) syncPlacement(changes);
+  if ((changes & kChangeOrder) && WinQueryActiveWindow(HWND_DESKTOP) == hwnd() &&
+      window_->isVisible()) {
+    window_->raise();
+    window_->activateWindow();
+  }
+  if (changes & kChangeColors) {
+    if (auto color = PresParamColor(hwnd(), PP_BACKGROUNDCOLOR, PP_BACKGROUNDCOLORINDEX)) {
+      QPalette palette = window_->palette();
+      palette.setColor(QPalette::Window, *color);
+      window_->setPalette(palette);
+      window_->setAutoFillBackground(true);
+    }
+  }
+}
+
+void FrameMirror::childChanged(HWND child, unsigned changes) {
+  if (IdOf(child) == FID_TITLEBAR && (changes & kChangeText)) syncTitle();
+}
+
+}  // namespace pm::qt

@@ -1,0 +1,155 @@
+#include "platform/qt/helpwindowmirror.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "platform/driver/driver.h"
+#include "platform/driver/input.h"
+#include "platform/pm/pmhelp.h"
+#include "platform/qt/appicon.h"
+#include "platform/qt/coreview.h"
+#include "platform/qt/cp437.h"
+#include "platform/qt/helphtml.h"
+
+namespace pm::qt {
+
+namespace {
+
+// Closing the window by its title bar dismisses it in the core, which hides it.
+class HelpFrame : public QWidget {
+ public:
+  explicit HelpFrame(HWND hwnd) : QWidget(nullptr, Qt::Window), hwnd_(hwnd) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    HWND help = hwnd_;
+    PostInput([help] { WinSendMsg(help, HM_DISMISS_WINDOW, MPVOID, MPVOID); });
+  }
+
+ private:
+  HWND hwnd_;
+};
+
+void Display(HWND help, const HelpWindowMirror::Page& page) {
+  PostInput([help, page] {
+    switch (page.view) {
+      case HelpView::kPanel:
+        WinSendMsg(help, HM_DISPLAY_HELP, MPFROMSHORT(page.panel), MPFROMSHORT(HM_RESOURCEID));
+        break;
+      case HelpView::kContents:
+        WinSendMsg(help, HM_HELP_CONTENTS, MPVOID, MPVOID);
+        break;
+      case HelpView::kIndex:
+        WinSendMsg(help, HM_HELP_INDEX, MPVOID, MPVOID);
+        break;
+      case HelpView::kNothing:
+        break;
+    }
+  });
+}
+
+}  // namespace
+
+HelpWindowMirror::HelpWindowMirror(HWND hwnd, MirrorHost& host) : WindowMirror(hwnd, host) {
+  window_ = new HelpFrame(hwnd);
+  window_->setObjectName(QStringLiteral("helpWindow"));
+  window_->setWindowIcon(AppIcon());
+  window_->resize(520, 440);
+  auto* layout = new QVBoxLayout(window_);
+  auto* buttons = new QHBoxLayout;
+  auto* contents = new QPushButton(QStringLiteral("&Contents"), window_);
+  auto* index = new QPushButton(QStringLiteral("&Index"), window_);
+  backButton_ = new QPushButton(QStringLiteral("&Back"), window_);
+  forwardButton_ = new QPushButton(QStringLiteral("&Forward"), window_);
+  for (QPushButton* b : {contents, index, backButton_, forwardButton_}) {
+    b->setAutoDefault(false);
+    buttons->addWidget(b);
+  }
+  buttons->addStretch();
+  layout->addLayout(buttons);
+  browser_ = new QTextBrowser(window_);
+  browser_->setOpenLinks(false);
+  layout->addWidget(browser_);
+  QObject::connect(contents, &QPushButton::clicked, window_, [this] {
+    go({HelpView::kContents, 0});
+  });
+  QObject::connect(index, &QPushButton::clicked, window_, [this] { go({HelpView::kIndex, 0}); });
+  QObject::connect(backButton_, &QPushButton::clicked, window_, [this] { back(); });
+  QObject::connect(forwardButton_, &QPushButton::clicked, window_, [this] { forward(); });
+  QObject::connect(browser_, &QTextBrowser::anchorClicked, window_, [this](const QUrl& url) {
+    if (USHORT panel = PanelOfLink(url.toString())) go({HelpView::kPanel, panel});
+  });
+}
+
+HelpWindowMirror::Page HelpWindowMirror::shown() const {
+  const HelpWindow* help = FindHelpWindow(hwnd());
+  if (help == nullptr) return {};
+  const HelpPanel* panel = help->panel();
+  return {help->view(),
+          help->view() == HelpView::kPanel && panel != nullptr ? panel->id : USHORT{0}};
+}
+
+void HelpWindowMirror::go(Page page) {
+  forward_.clear();
+  Display(hwnd(), page);
+}
+
+void HelpWindowMirror::back() {
+  forward_.push_back(shown());
+  retracing_ = true;
+  HWND help = hwnd();
+  PostInput([help] { HelpGoBack(help); });
+}
+
+void HelpWindowMirror::forward() {
+  if (forward_.empty()) return;
+  Page page = forward_.back();
+  forward_.pop_back();
+  retracing_ = true;
+  Display(hwnd(), page);
+}
+
+void HelpWindowMirror::sync(unsigned changes) {
+  const HelpWindow* help = FindHelpWindow(hwnd());
+  if (help == nullptr) return;
+  window_->setWindowTitle(Cp437::instance().toUnicode(help->title()));
+  Page now = shown();
+  if (now != last_) {
+    // A page the program turned to, or the user by a link, ends what forward could retrace.
+    if (!retracing_) forward_.clear();
+    retracing_ = false;
+    last_ = now;
+    switch (now.view) {
+      case HelpView::kPanel:
+        if (const HelpPanel* panel = help->panel())
+          browser_->setHtml(PanelHtml(*panel, help->showPanelIds()));
+        break;
+      case HelpView::kContents:
+        browser_->setHtml(ContentsHtml(help->library()));
+        break;
+      case HelpView::kIndex:
+        browser_->setHtml(IndexHtml(help->library()));
+        break;
+      case HelpView::kNothing:
+        browser_->clear();
+        break;
+    }
+  }
+  backButton_->setEnabled(help->canGoBack());
+  forwardButton_->setEnabled(!forward_.empty());
+  if (changes & kChangeVisibility) {
+    bool visible = (StyleOf(hwnd()) & WS_VISIBLE) != 0;
+    if (visible && !window_->isVisible()) {
+      window_->show();
+      window_->raise();
+    } else if (!visible && window_->isVisible()) {
+      window_->hide();
+    }
+  }
+}
+
+}  // namespace pm::qt

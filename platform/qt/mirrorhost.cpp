@@ -1,0 +1,154 @@
+#include "platform/qt/mirrorhost.h"
+
+#include <algorithm>
+
+#include "platform/driver/driver.h"
+#include "platform/qt/coreview.h"
+#include "platform/qt/mirrorfactory.h"
+
+namespace pm::qt {
+
+namespace {
+constexpr unsigned kAllChanges = 0xFFFFu;
+}
+
+MirrorHost::MirrorHost() = default;
+MirrorHost::~MirrorHost() {
+  clear();
+}
+
+namespace {
+
+bool Inside(const QWidget* widget, const QWidget* ancestor) {
+  for (const QWidget* w = widget != nullptr ? widget->parentWidget() : nullptr; w != nullptr;
+       w = w->parentWidget())
+    if (w == ancestor) return true;
+  return false;
+}
+
+}  // namespace
+
+void MirrorHost::discard(HWND hwnd) {
+  auto it = mirrors_.find(hwnd);
+  if (it == mirrors_.end()) return;
+  QWidget* widget = it->second->widget();
+  mirrors_.erase(it);
+  for (auto m = mirrors_.begin(); m != mirrors_.end();) {
+    if (widget != nullptr && Inside(m->second->widget(), widget))
+      m = mirrors_.erase(m);
+    else
+      ++m;
+  }
+  delete widget;
+}
+
+void MirrorHost::clear() {
+  while (!mirrors_.empty())
+    discard(mirrors_.begin()->first);
+  pending_.clear();
+  order_.clear();
+  mainFrame_ = NULLHANDLE;
+}
+
+void MirrorHost::created(HWND hwnd) {
+  order_.push_back(hwnd);
+  pending_[hwnd] |= kAllChanges;
+}
+
+void MirrorHost::destroyed(HWND hwnd) {
+  order_.erase(std::remove(order_.begin(), order_.end(), hwnd), order_.end());
+  pending_.erase(hwnd);
+  if (hwnd == mainFrame_) mainFrame_ = NULLHANDLE;
+  lastFocus_.erase(hwnd);
+  discard(hwnd);
+}
+
+void MirrorHost::changed(HWND hwnd, unsigned changes) {
+  pending_[hwnd] |= changes;
+}
+
+void MirrorHost::make(HWND hwnd) {
+  if (mirrors_.count(hwnd) != 0 || !WinIsWindow(NULLHANDLE, hwnd)) return;
+  std::unique_ptr<WindowMirror> mirror = MakeMirror(hwnd, *this);
+  if (!mirror) return;
+  if (mainFrame_ == NULLHANDLE && IsFrame(hwnd) &&
+      (OwnerOf(hwnd) == NULLHANDLE || OwnerOf(hwnd) == HWND_DESKTOP))
+    mainFrame_ = hwnd;
+  mirrors_.emplace(hwnd, std::move(mirror));
+}
+
+void MirrorHost::flush() {
+  if (flushing_) return;
+  flushing_ = true;
+  // Reading the core's state can report more changes; a few rounds settle them.
+  for (int round = 0; round < 4 && (!order_.empty() || !pending_.empty()); ++round) {
+    std::vector<HWND> order = std::move(order_);
+    order_.clear();
+    for (HWND hwnd : order)
+      make(hwnd);
+    std::map<HWND, unsigned> pending = std::move(pending_);
+    pending_.clear();
+    for (auto [hwnd, changes] : pending) {
+      if (WindowMirror* mirror = find(hwnd)) {
+        mirror->sync(changes);
+      } else if (WindowMirror* frame = frameMirrorOf(ParentOf(hwnd))) {
+        frame->childChanged(hwnd, changes);
+      }
+      if (changes & kChangeMenu) {
+        for (auto& [other, mirror] : mirrors_)
+          if (other != hwnd) mirror->childChanged(hwnd, kChangeMenu);
+      }
+    }
+  }
+  syncFocus();
+  flushing_ = false;
+}
+
+void MirrorHost::syncFocus() {
+  HWND focus = WinQueryFocus(HWND_DESKTOP);
+  if (WindowMirror* frame = frameMirrorOf(focus)) lastFocus_[frame->hwnd()] = focus;
+  QWidget* target = widgetOf(focus);
+  if (target == nullptr || target->hasFocus() || !target->isVisible()) return;
+  target->setFocus(Qt::OtherFocusReason);
+}
+
+WindowMirror* MirrorHost::find(HWND hwnd) const {
+  auto it = mirrors_.find(hwnd);
+  return it == mirrors_.end() ? nullptr : it->second.get();
+}
+
+QWidget* MirrorHost::widgetOf(HWND hwnd) const {
+  WindowMirror* mirror = find(hwnd);
+  return mirror != nullptr ? mirror->widget() : nullptr;
+}
+
+QWidget* MirrorHost::hostFor(HWND parent) const {
+  WindowMirror* mirror = find(parent);
+  return mirror != nullptr ? mirror->childHost() : nullptr;
+}
+
+WindowMirror* MirrorHost::frameMirrorOf(HWND hwnd) const {
+  for (HWND h = hwnd; h != NULLHANDLE && h != HWND_DESKTOP && h != HWND_OBJECT; h = ParentOf(h)) {
+    if (IsFrame(h)) return find(h);
+  }
+  return nullptr;
+}
+
+HWND MirrorHost::lastFocusIn(HWND frame) const {
+  auto it = lastFocus_.find(frame);
+  return it == lastFocus_.end() ? NULLHANDLE : it->second;
+}
+
+QWidget* MirrorHost::mainWindow() const {
+  return widgetOf(mainFrame_);
+}
+
+HWND MirrorHost::windowOf(const QWidget* widget) const {
+  for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+    for (const auto& [hwnd, mirror] : mirrors_)
+      if (mirror->widget() == w) return hwnd;
+  }
+  return NULLHANDLE;
+}
+
+}  // namespace pm::qt

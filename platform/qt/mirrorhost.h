@@ -1,0 +1,57 @@
+#pragma once
+// The driver's record of the mirrors: which core window each widget shows, and the changes still
+// to apply. The core reports changes from inside window procedures; they are gathered here and
+// applied at the next flush (each pump), so widgets change only between window procedures.
+
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/qt/windowmirror.h"
+
+namespace pm::qt {
+
+class MirrorHost {
+ public:
+  MirrorHost();
+  ~MirrorHost();
+  MirrorHost(const MirrorHost&) = delete;
+  MirrorHost& operator=(const MirrorHost&) = delete;
+
+  void created(HWND hwnd);
+  void destroyed(HWND hwnd);
+  void changed(HWND hwnd, unsigned changes);
+  void flush();
+  void clear();
+
+  WindowMirror* find(HWND hwnd) const;
+  QWidget* widgetOf(HWND hwnd) const;
+  // The widget a child of hwnd is put in: hwnd's mirror's child host.
+  QWidget* hostFor(HWND parent) const;
+  // The mirror of the frame that holds hwnd (hwnd itself when it is a frame).
+  WindowMirror* frameMirrorOf(HWND hwnd) const;
+  // The top-level widget of the main (first) frame, for dialogs owned by the desktop.
+  QWidget* mainWindow() const;
+  // The window in the frame that had the core's focus last; NULLHANDLE when none did.
+  HWND lastFocusIn(HWND frame) const;
+  // The core window a widget shows (or the nearest mirrored ancestor widget's window).
+  HWND windowOf(const QWidget* widget) const;
+
+ private:
+  void make(HWND hwnd);
+  // Forgets the window's mirror and those whose widgets lie inside its widget, and deletes the
+  // widget (Qt deletes the ones inside with it).
+  void discard(HWND hwnd);
+  void syncFocus();
+
+  std::map<HWND, std::unique_ptr<WindowMirror>> mirrors_;
+  std::map<HWND, unsigned> pending_;
+  std::vector<HWND> order_;
+  std::map<HWND, HWND> lastFocus_;  // frame -> the window in it that had the focus last  // windows
+                                    // created and not yet made, in creation order
+  HWND mainFrame_ = NULLHANDLE;
+  bool flushing_ = false;
+};
+
+}  // namespace pm::qt

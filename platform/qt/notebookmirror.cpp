@@ -1,0 +1,21 @@
+#include "platform/qt/notebookmirror.h"
+
+#include "platform/driver/driver.h"
+#include "platform/qt/coreview.h"
+#include "platform/qt/keyforwarder.h"
+#include "platform/qt/rightbuttonwatcher.h"
+
+namespace pm::qt {
+
+NotebookMirror::NotebookMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
+    : WindowMirror(hwnd, host), view_(new NotebookView(hwnd, parent)) {
+  view_->installEventFilter(&KeyForwarder::instance());
+  view_->installEventFilter(new RightButtonWatcher(ParentOf(hwnd), host, view_));
+}
+
+void NotebookMirror::sync(unsigned changes) {
+  syncChildBasics(changes);
+  if (!frozen()) view_->update();
+}
+
+}  // namespace pm::qt

@@ -1,0 +1,176 @@
+#include "platform/qt/notebookview.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "platform/pm/gpi_font.h"
+#include "platform/pm/notebook_tabtext.h"
+#include "platform/qt/coreinput.h"
+#include "platform/qt/coreview.h"
+#include "platform/qt/fontmapper.h"
+#include "platform/qt/pmcolors.h"
+
+namespace pm::qt {
+
+namespace {
+
+std::string PresParamText(HWND hwnd, ULONG id) {
+  char buffer[128] = {};
+  ULONG found = 0;
+  ULONG n = WinQueryPresParam(hwnd, id, 0, &found, sizeof(buffer) - 1, buffer, 0);
+  return std::string(buffer, n > 0 ? std::strlen(buffer) : 0);
+}
+
+// A tab with rounded outer corners, open towards the page below it.
+QPainterPath TabPath(const QRect& r) {
+  QPainterPath path;
+  qreal radius = std::min(6.0, r.height() / 3.0);
+  QRectF f = QRectF(r).adjusted(1, 0, -1, 0);
+  path.moveTo(f.left(), f.bottom());
+  path.lineTo(f.left(), f.top() + radius);
+  path.quadTo(f.left(), f.top(), f.left() + radius, f.top());
+  path.lineTo(f.right() - radius, f.top());
+  path.quadTo(f.right(), f.top(), f.right(), f.top() + radius);
+  path.lineTo(f.right(), f.bottom());
+  return path;
+}
+
+}  // namespace
+
+NotebookView::NotebookView(HWND notebook, QWidget* parent) : QWidget(parent), notebook_(notebook) {
+  setObjectName(QStringLiteral("notebook"));
+  setFocusPolicy(Qt::ClickFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+NotebookTabs NotebookView::tabs() const {
+  const Notebook* nb = book();
+  return nb != nullptr ? LayOutNotebook(*nb, size()) : NotebookTabs{};
+}
+
+QRect NotebookView::tabRect(ULONG pageId) const {
+  for (const NotebookTab& tab : tabs().tabs)
+    if (tab.pageId == pageId) return tab.rect;
+  return {};
+}
+
+QRect NotebookView::nextButtonRect() const {
+  return tabs().nextButton;
+}
+QRect NotebookView::backButtonRect() const {
+  return tabs().backButton;
+}
+
+QColor NotebookView::slotColor(ULONG slot, QColor fallback) const {
+  const Notebook* nb = book();
+  if (nb == nullptr) return fallback;
+  return ColorFromIndex(nb->color(slot)).value_or(fallback);
+}
+
+void NotebookView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  QColor deck = PresParamColor(notebook_, PP_BACKGROUNDCOLOR, PP_BACKGROUNDCOLORINDEX)
+                    .value_or(palette().color(QPalette::Window));
+  QColor border =
+      PresParamColor(notebook_, PP_BORDERCOLOR, PP_BORDERCOLORINDEX).value_or(Qt::black);
+  p.fillRect(rect(), deck);
+  const Notebook* nb = book();
+  if (nb == nullptr) return;
+  NotebookTabs layout = tabs();
+  QColor pageColor = slotColor(BKA_BACKGROUNDPAGECOLORINDEX, Qt::white);
+
+  std::string fontSpec = PresParamText(notebook_, PP_FONTNAMESIZE);
+  if (!fontSpec.empty())
+    p.setFont(FontMapper::instance().fontFor(FontRequestFromNameSize(fontSpec)));
+
+  QRect page = layout.page;
+  // Back pages: the edges of the pages behind, stepping up over the page's top edge to the right
+  // of the tabs.
+  int tabsEnd = page.left();
+  for (const NotebookTab& tab : layout.tabs)
+    if (!tab.major) tabsEnd = std::max(tabsEnd, tab.rect.right() + 1);
+  QColor edge = QColor::fromRgbF((border.redF() + pageColor.redF()) / 2,
+                                 (border.greenF() + pageColor.greenF()) / 2,
+                                 (border.blueF() + pageColor.blueF()) / 2);
+  for (int i = 3; i >= 1; --i) {
+    int y = page.top() - 2 * i;
+    int x = tabsEnd + 6 * i;
+    if (x >= page.right()) continue;
+    p.fillRect(QRect(x, y, page.right() - x, 2 * i), pageColor);
+    p.setPen(edge);
+    p.drawLine(x, y, page.right() - 1, y);
+    p.drawLine(x, y, x, page.top());
+  }
+  p.setPen(border);
+  p.setBrush(pageColor);
+  p.drawRect(page.adjusted(0, 0, -1, -1));
+
+  for (const NotebookTab& tab : layout.tabs) {
+    ULONG bg = tab.major ? BKA_BACKGROUNDMAJORCOLORINDEX : BKA_BACKGROUNDMINORCOLORINDEX;
+    ULONG fg = tab.major ? BKA_FOREGROUNDMAJORCOLORINDEX : BKA_FOREGROUNDMINORCOLORINDEX;
+    QColor fill = slotColor(bg, pageColor);
+    if (!tab.current) fill = fill.darker(112);
+    p.setPen(border);
+    p.setBrush(fill);
+    p.drawPath(TabPath(tab.rect));
+    // The top card's tab opens into its page.
+    if (tab.current && !tab.major)
+      p.fillRect(QRect(tab.rect.left() + 2, tab.rect.bottom(), tab.rect.width() - 4, 2), fill);
+    const NotebookPage* pg = nb->pages().find(tab.pageId);
+    if (pg == nullptr) continue;
+    p.setPen(slotColor(fg, Qt::black));
+    QString text = MnemonicText(pg->tabText);
+    p.drawText(tab.rect.adjusted(3, 1, -3, 0), Qt::AlignCenter | Qt::TextShowMnemonic, text);
+    if (tab.current && hasFocus() && !tab.major) {
+      QPen dotted(slotColor(fg, Qt::black), 1, Qt::DotLine);
+      p.setPen(dotted);
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(tab.rect.adjusted(3, 3, -4, -2));
+    }
+  }
+
+  for (const QRect& button : {layout.backButton, layout.nextButton}) {
+    p.setPen(border);
+    p.setBrush(palette().color(QPalette::Button));
+    p.drawRoundedRect(QRectF(button).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    QPointF c = QRectF(button).center();
+    qreal s = std::min(button.width(), button.height()) / 4.0;
+    QPolygonF arrow;
+    if (button == layout.backButton)
+      arrow << QPointF(c.x() + s / 2, c.y() - s) << QPointF(c.x() - s / 2, c.y())
+            << QPointF(c.x() + s / 2, c.y() + s);
+    else
+      arrow << QPointF(c.x() - s / 2, c.y() - s) << QPointF(c.x() + s / 2, c.y())
+            << QPointF(c.x() - s / 2, c.y() + s);
+    p.setBrush(palette().color(QPalette::ButtonText));
+    p.drawPolygon(arrow);
+  }
+}
+
+void NotebookView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QWidget::mousePressEvent(event);
+    return;
+  }
+  NotebookTabs layout = tabs();
+  QPoint at = event->position().toPoint();
+  if (layout.backButton.contains(at)) {
+    input::NotebookPageButton(notebook_, false);
+    return;
+  }
+  if (layout.nextButton.contains(at)) {
+    input::NotebookPageButton(notebook_, true);
+    return;
+  }
+  for (const NotebookTab& tab : layout.tabs) {
+    if (tab.rect.contains(at)) {
+      input::NotebookTab(notebook_, tab.pageId);
+      return;
+    }
+  }
+  input::Focus(notebook_);
+}
+
+}  // namespace pm::qt

@@ -1,0 +1,36 @@
+#pragma once
+// The widget of a notebook window: draws the tabs, the page with the back pages at its top
+// right, and the page buttons, in the notebook's font and colours; clicks on tabs and buttons
+// become the core's notebook input. The page windows are core windows of their own, shown over
+// the page.
+
+#include <QWidget>
+
+#include "platform/pm/notebook.h"
+#include "platform/qt/notebooktabs.h"
+
+namespace pm::qt {
+
+class NotebookView : public QWidget {
+  Q_OBJECT
+ public:
+  NotebookView(HWND notebook, QWidget* parent);
+
+  // The tab of a page, in this widget's coordinates (for tests and the mouse); empty if none.
+  QRect tabRect(ULONG pageId) const;
+  QRect nextButtonRect() const;
+  QRect backButtonRect() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  const Notebook* book() const { return FindNotebook(notebook_); }
+  NotebookTabs tabs() const;
+  QColor slotColor(ULONG slot, QColor fallback) const;
+
+  HWND notebook_;
+};
+
+}  // namespace pm::qt

@@ -1,0 +1,45 @@
+#pragma once
+// The widget of an MLE window. It shows the core's text, selection, colours and font and never
+// edits anything itself: keys and typed text go to the core (which keeps the text limit, the
+// code page and the one-level undo) and come back as the core's text. Qt's own undo, context
+// menu, drops and middle-button paste are off, since they would bypass the core.
+//
+// While the MLE's refresh or its window update is off the widget's document is left alone and
+// it paints no text: Qt keeps its last pixels where it can, and any paint Qt still asks for
+// draws the background only. So neither the previous card's notes nor a text the core is
+// exchanging (one card's notes for another's) are ever drawn on the new card's page; the widget
+// shows the core's state once drawing is on again.
+
+#include <QPlainTextEdit>
+
+#include "platform/pm/pmwin.h"
+
+namespace pm::qt {
+
+class NotesEditor : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  NotesEditor(HWND mle, QWidget* parent);
+
+  // Shows the core's state; with drawing false it only freezes the widget.
+  void showCore(bool drawing);
+  // False while frozen: a paint then draws no text.
+  bool drawsText() const { return drawing_; }
+
+ protected:
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void reportSelection();
+
+  HWND mle_;
+  bool applying_ = false;
+  bool drawing_ = true;
+};
+
+}  // namespace pm::qt

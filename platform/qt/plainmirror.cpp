@@ -1,0 +1,29 @@
+#include "platform/qt/plainmirror.h"
+
+#include "platform/driver/driver.h"
+#include "platform/qt/keyforwarder.h"
+#include "platform/qt/pmcolors.h"
+#include "platform/qt/rightbuttonwatcher.h"
+
+namespace pm::qt {
+
+PlainMirror::PlainMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
+    : WindowMirror(hwnd, host), widget_(new QWidget(parent)) {
+  widget_->setFocusPolicy(Qt::ClickFocus);
+  widget_->installEventFilter(&KeyForwarder::instance());
+  widget_->installEventFilter(new RightButtonWatcher(hwnd, host, widget_));
+}
+
+void PlainMirror::sync(unsigned changes) {
+  syncChildBasics(changes);
+  if (changes & kChangeColors) {
+    if (auto color = PresParamColor(hwnd(), PP_BACKGROUNDCOLOR, PP_BACKGROUNDCOLORINDEX)) {
+      QPalette palette = widget_->palette();
+      palette.setColor(QPalette::Window, *color);
+      widget_->setPalette(palette);
+      widget_->setAutoFillBackground(true);
+    }
+  }
+}
+
+}  // namespace pm::qt

@@ -1,0 +1,196 @@
+#include "platform/qt/qtdriver.h"
+
+#include <QAbstractEventDispatcher>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+
+#include "platform/driver/input.h"
+#include "platform/pm/gpi_null_metrics.h"
+#include "platform/qt/appicon.h"
+#include "platform/qt/benchprobe.h"
+#include "platform/qt/cp437.h"
+#include "platform/qt/displayprobe.h"
+#include "platform/qt/fontmapper.h"
+
+namespace pm::qt {
+
+namespace {
+
+int gArgc = 1;
+char gArgv0[] = "tessary";
+char* gArgv[] = {gArgv0, nullptr};
+
+}  // namespace
+
+QtDriver::QtDriver() = default;
+QtDriver::~QtDriver() {
+  disconnect();
+}
+
+bool QtDriver::connect(std::string& error) {
+  if (app_) return true;
+  if (QCoreApplication::instance() == nullptr) {
+    if (!DisplayAvailable(error)) return false;
+    app_ = std::make_unique<QApplication>(gArgc, gArgv);
+  }
+  QGuiApplication::setDesktopFileName(QStringLiteral("tessary"));
+  QApplication::setWindowIcon(AppIcon());
+  QApplication::setQuitOnLastWindowClosed(false);
+  pump_.attach(QAbstractEventDispatcher::instance());
+  measureDesktop();
+  BenchProbe::InstallIfRequested();
+  return true;
+}
+
+void QtDriver::disconnect() {
+  pump_.attach(nullptr);
+  popup_.reset();
+  mirrors_.clear();
+  app_.reset();
+}
+
+void QtDriver::measureDesktop() {
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect area = screen->availableGeometry();
+    screenCx_ = area.width();
+    screenCy_ = area.height();
+    dpi_ = static_cast<LONG>(screen->logicalDotsPerInchY() + 0.5);
+  }
+  QStyle* style = QApplication::style();
+  int title = style->pixelMetric(QStyle::PM_TitleBarHeight);
+  minMaxCy_ = title > 0 ? title : 20;
+  minMaxCx_ = minMaxCy_ + minMaxCy_ / 5;
+  QFontMetrics fm(QApplication::font());
+  cellCx_ = std::max(1, fm.averageCharWidth());
+  cellCy_ = std::max(1, fm.height());
+  QMenuBar probe;
+  probe.addMenu(QStringLiteral("File"));
+  menuBarCy_ = probe.sizeHint().height();
+}
+
+void QtDriver::flush() {
+  mirrors_.flush();
+  std::vector<HWND> popups = std::move(popupsToOpen_);
+  popupsToOpen_.clear();
+  for (HWND menu : popups) {
+    if (!popup_) popup_ = std::make_unique<PopupMenu>(mirrors_);
+    popup_->open(menu);
+  }
+}
+
+void QtDriver::pump(std::chrono::milliseconds maxWait) {
+  flush();
+  pump_.pump(maxWait);
+  flush();
+}
+
+FrameMetrics QtDriver::frameMetrics() {
+  // The desktop's own title bar and border lie outside the widgets: a frame's rectangle is the
+  // inside of its top-level window.
+  FrameMetrics m;
+  m.sizeBorder = 0;
+  m.dialogBorder = 0;
+  m.thinBorder = 0;
+  m.titleBar = 0;
+  m.menuBar = menuBarCy_;
+  m.screenCx = screenCx_;
+  m.screenCy = screenCy_;
+  return m;
+}
+
+void QtDriver::popupMenu(HWND menu) {
+  popupsToOpen_.push_back(menu);
+}
+
+void QtDriver::wake() {
+  pump_.wake();
+}
+
+void QtDriver::created(HWND hwnd) {
+  mirrors_.created(hwnd);
+}
+void QtDriver::destroyed(HWND hwnd) {
+  mirrors_.destroyed(hwnd);
+}
+void QtDriver::changed(HWND hwnd, unsigned changes) {
+  mirrors_.changed(hwnd, changes);
+}
+
+QWidget* QtDriver::widgetFor(HWND hwnd) {
+  flush();
+  return mirrors_.widgetOf(hwnd);
+}
+
+void QtDriver::beep(ULONG, ULONG) {
+  if (IsUiThread() && app_) QApplication::beep();
+}
+
+void QtDriver::alarm(ULONG) {
+  if (IsUiThread() && app_) QApplication::beep();
+}
+
+FONTMETRICS QtDriver::fontMetrics(const FontRequest& font) {
+  return FontMapper::instance().metricsFor(font);
+}
+
+LONG QtDriver::textWidth(const FontRequest& font, std::string_view text) {
+  return FontMapper::instance().textWidth(font, text);
+}
+
+void QtDriver::fontResolution(LONG& horizontal, LONG& vertical) {
+  horizontal = dpi_;
+  vertical = dpi_;
+}
+
+LONG QtDriver::systemValue(LONG index) {
+  switch (index) {
+    case SV_CXSCREEN:
+      return screenCx_;
+    case SV_CYSCREEN:
+      return screenCy_;
+    case SV_CXMINMAXBUTTON:
+      return minMaxCx_;
+    case SV_CYMINMAXBUTTON:
+      return minMaxCy_;
+    default:
+      return NullSystemValue(index);
+  }
+}
+
+void QtDriver::dialogCharCell(LONG& cx, LONG& cy) {
+  cx = cellCx_;
+  cy = cellCy_;
+}
+
+bool QtDriver::readClipboard(std::optional<std::string>& text) {
+  if (!app_ || !IsUiThread()) return false;
+  QString shown = QGuiApplication::clipboard()->text();
+  if (shown.isNull()) {
+    text.reset();
+    return true;
+  }
+  // Line breaks of other programs become the core's single line feed; characters code page
+  // 437 cannot hold make the text unusable, as if there were none.
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text = Cp437::instance().fromUnicode(shown);
+  return true;
+}
+
+bool QtDriver::writeClipboard(const std::optional<std::string>& text) {
+  if (!app_ || !IsUiThread()) return false;
+  if (text)
+    QGuiApplication::clipboard()->setText(Cp437::instance().toUnicode(*text));
+  else
+    QGuiApplication::clipboard()->clear();
+  return true;
+}
+
+std::unique_ptr<Driver> MakeQtDriver() {
+  return std::make_unique<QtDriver>();
+}
+
+}  // namespace pm::qt

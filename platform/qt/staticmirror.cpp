@@ -1,0 +1,47 @@
+#include "platform/qt/staticmirror.h"
+
+#include <QLabel>
+
+#include "platform/driver/driver.h"
+#include "platform/qt/coreview.h"
+#include "platform/qt/cp437.h"
+#include "platform/qt/pmcolors.h"
+
+namespace pm::qt {
+
+StaticMirror::StaticMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
+    : WindowMirror(hwnd, host), label_(new QLabel(parent)) {
+  ULONG style = StyleOf(hwnd);
+  Qt::Alignment align = Qt::AlignTop;
+  if (style & DT_CENTER)
+    align = Qt::AlignHCenter | Qt::AlignTop;
+  else if (style & DT_RIGHT)
+    align = Qt::AlignRight | Qt::AlignTop;
+  else
+    align = Qt::AlignLeft | Qt::AlignTop;
+  if (style & DT_VCENTER) align = (align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+  label_->setAlignment(align);
+  label_->setWordWrap((style & DT_WORDBREAK) != 0);
+}
+
+QWidget* StaticMirror::widget() const {
+  return label_;
+}
+
+void StaticMirror::sync(unsigned changes) {
+  syncChildBasics(changes);
+  if (changes & kChangeText) {
+    std::string bytes = TextBytesOf(hwnd());
+    label_->setText((StyleOf(hwnd()) & DT_MNEMONIC) ? MnemonicText(bytes)
+                                                    : Cp437::instance().toUnicode(bytes));
+  }
+  if (changes & kChangeColors) {
+    if (auto color = PresParamColor(hwnd(), PP_FOREGROUNDCOLOR, PP_FOREGROUNDCOLORINDEX)) {
+      QPalette palette = label_->palette();
+      palette.setColor(QPalette::WindowText, *color);
+      label_->setPalette(palette);
+    }
+  }
+}
+
+}  // namespace pm::qt

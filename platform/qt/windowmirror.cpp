@@ -1,0 +1,28 @@
+#include "platform/qt/windowmirror.h"
+
+#include "platform/driver/driver.h"
+#include "platform/qt/coreview.h"
+
+namespace pm::qt {
+
+void WindowMirror::syncChildBasics(unsigned changes) {
+  QWidget* w = widget();
+  if (w == nullptr) return;
+  if (changes & (kChangeGeometry | kChangeVisibility)) {
+    QRect rect = QtRectOf(hwnd_);
+    if (w->geometry() != rect) w->setGeometry(rect);
+  }
+  ULONG style = StyleOf(hwnd_);
+  bool visibleBit = (style & WS_VISIBLE) != 0;
+  if (changes & kChangeEnabled) w->setEnabled((style & WS_DISABLED) == 0);
+  if (changes & kChangeVisibility) {
+    frozen_ = false;
+    w->setVisible(visibleBit);
+  } else if (changes & kChangeUpdate) {
+    frozen_ = !visibleBit;
+  }
+  if (w->updatesEnabled() == frozen_) w->setUpdatesEnabled(!frozen_);
+  if (changes & kChangeOrder) w->raise();
+}
+
+}  // namespace pm::qt

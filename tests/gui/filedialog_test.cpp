@@ -1,0 +1,82 @@
+// File Open through the real file dialog: its texts, its type filter and the name typed.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractProxyModel>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <fstream>
+
+#include "cards/cardfile.h"
+#include "platform/pm/notebook.h"
+#include "shell/shared.h"
+#include "tests/gui/guiprogram.h"
+
+namespace {
+
+using gui::OnUi;
+using gui::WaitUntil;
+
+QFileDialog* Dialog() {
+  return qobject_cast<QFileDialog*>(gui::VisibleTopLevel("fileDialog"));
+}
+
+std::vector<std::string> CardTabs() {
+  std::vector<std::string> tabs;
+  for (const pm::NotebookPage& page : pm::FindNotebook(hwndNotebook)->pages().pages())
+    if (page.style & BKA_MINOR) tabs.push_back(page.tabText);
+  return tabs;
+}
+
+TEST(FileDialog, OpenOffersTypedFilesAndOpensTheNameTyped) {
+  gui::GuiProgram program(gui::Deck{{"Adams", "Ann"}});
+  // A second card file (tagged with its type as every save is) and an untagged file beside it.
+  std::string otherDeck = (program.folder() / "other.tcf").string();
+  gui::WriteDeck(otherDeck, {{"Zeller", "Zoe"}});
+  std::ofstream(program.folder() / "notes.txt") << "plain";
+  // The dialog starts in the current folder, as the program's own dialog does.
+  std::filesystem::current_path(program.folder());
+  program.run([&] {
+    OnUi([] { gui::ClickMenuBarItem("&File"); });
+    WaitUntil([] { return gui::OpenMenu() != nullptr; }, "File menu");
+    OnUi([] { gui::ClickOpenMenuItem("&Open..."); });
+    WaitUntil([] { return Dialog() != nullptr; }, "file dialog");
+    OnUi([] {
+      QFileDialog* d = Dialog();
+      EXPECT_EQ(d->windowTitle(), "Open");
+      EXPECT_EQ(d->labelText(QFileDialog::Accept), "Open");
+      EXPECT_EQ(d->nameFilters(), (QStringList{"Olvane Tessary Data (*)", "All files (*)"}));
+      EXPECT_TRUE(d->testOption(QFileDialog::HideNameFilterDetails));
+      QDialogButtonBox* box = d->findChild<QDialogButtonBox*>();
+      EXPECT_NE(box->button(QDialogButtonBox::Help), nullptr);
+    });
+    // The type filter offers the card files only.
+    auto listed = [](const char* name) {
+      QAbstractProxyModel* filter = Dialog()->proxyModel();
+      auto* files = qobject_cast<QFileSystemModel*>(filter->sourceModel());
+      QModelIndex folder =
+          filter->mapFromSource(files->index(Dialog()->directory().absolutePath()));
+      for (int row = 0; row < filter->rowCount(folder); ++row)
+        if (filter->index(row, 0, folder).data().toString() == name) return true;
+      return false;
+    };
+    WaitUntil([&] { return listed("other.tcf"); }, "card file listed");
+    EXPECT_FALSE(gui::AskUi<bool>([&] { return listed("notes.txt"); }));
+
+    OnUi([&] {
+      QLineEdit* name = Dialog()->findChild<QLineEdit*>("fileNameEdit");
+      name->setFocus();
+      name->selectAll();
+      QTest::keyClicks(name, "other.tcf");
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    WaitUntil([] { return CardTabs() == std::vector<std::string>{"Zeller"}; }, "other deck opened");
+    EXPECT_EQ(gui::AskUi<std::string>([] { return std::string(currentFileName); }), otherDeck);
+  });
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// Finding cards through the Find dialog's real controls.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "platform/pm/notebook.h"
+#include "resources/ids.h"
+#include "shell/shared.h"
+#include "tests/gui/guiprogram.h"
+
+namespace {
+
+using gui::ControlOf;
+using gui::OnUi;
+using gui::WaitUntil;
+
+std::string TopTab() {
+  const pm::Notebook* book = pm::FindNotebook(hwndNotebook);
+  const pm::NotebookPage* page = book->pages().find(book->topPage());
+  return page != nullptr ? page->tabText : std::string();
+}
+
+TEST(Find, FindAndFindNextTurnToTheCardsHoldingTheText) {
+  gui::GuiProgram program(
+      gui::Deck{{"Clark", "3 Oak Lane"}, {"Baker", "Elm Street"}, {"Adams", "1 Oak Road"}});
+  program.run([] {
+    OnUi([] { gui::ClickMenuBarItem("&Find"); });
+    WaitUntil([] { return gui::WindowTitled("Find Card") != NULLHANDLE; }, "Find dialog");
+    HWND find = gui::AskUi<HWND>([] { return gui::WindowTitled("Find Card"); });
+    EXPECT_TRUE(gui::AskUi<bool>([&] { return gui::WidgetOf(find)->windowFlags() & Qt::Tool; }));
+    OnUi([&] {
+      gui::Click(ControlOf(find, IDC_FIND_TEXT));
+      QTest::keyClicks(ControlOf(find, IDC_FIND_TEXT), "oak");
+    });
+    OnUi([&] { gui::Click(ControlOf(find, IDC_FIND_FIND)); });
+    WaitUntil([] { return TopTab() == "Adams"; }, "first card holding it");
+    OnUi([&] { gui::Click(ControlOf(find, IDC_FIND_NEXT)); });
+    WaitUntil([] { return TopTab() == "Clark"; }, "next card holding it");
+    // With the case check box on, "oak" is in no card.
+    OnUi([&] { gui::Click(ControlOf(find, IDC_FIND_CASE)); });
+    OnUi([&] { gui::Click(ControlOf(find, IDC_FIND_FIND)); });
+    WaitUntil([] { return gui::VisibleTopLevel("messageBox") != nullptr; }, "not found");
+    EXPECT_EQ(TopTab(), "Clark");
+  });
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include "tests/gui/guiprogram.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "cards/cardfile.h"
+#include "platform/driver/driver.h"
+#include "platform/driver/input.h"
+#include "platform/pm/resource.h"
+#include "resources/resources.h"
+#include "shell/shared.h"
+#include "shell/startup.h"
+
+namespace gui {
+
+void WriteDeck(const std::string& path, const Deck& cards) {
+  CardTable saved = cardTable;
+  cardTable = CardTable{};
+  for (const Card& card : cards) {
+    CardRecord& r = cardTable.cards[cardTable.count++];
+    std::strncpy(r.tabText, card.tabText.c_str(), TAB_TEXT_SIZE - 1);
+    std::strncpy(r.notes, card.notes.c_str(), NOTES_SIZE - 1);
+  }
+  RebuildSortOrder(&cardTable);
+  if (!WriteCardFile(path.c_str())) throw std::runtime_error("cannot write " + path);
+  cardTable = saved;
+  currentFileName[0] = '\0';
+}
+
+namespace {
+
+// Answers every message box with No (else Cancel, else its first button) until the program ends.
+void DeclineQuestionsUntil(const std::atomic<bool>& ended) {
+  while (!ended) {
+    pm::PostInput([] {
+      QWidget* box = VisibleTopLevel("messageBox");
+      if (box == nullptr) return;
+      QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+      auto rank = [](const QPushButton* b) {
+        uint id = b->property("mbid").toUInt();
+        return id == MBID_NO ? 0 : id == MBID_CANCEL ? 1 : 2;
+      };
+      std::stable_sort(buttons.begin(), buttons.end(),
+                       [&](auto* a, auto* b) { return rank(a) < rank(b); });
+      if (!buttons.isEmpty()) buttons.front()->click();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+}
+
+}  // namespace
+
+GuiProgram::GuiProgram(const Deck& cards, const std::string& deckName) {
+  char pattern[] = "/tmp/tessary-gui-XXXXXX";
+  folder_ = mkdtemp(pattern);
+  std::filesystem::create_directories(folder_ / "config");
+  setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("TESSARY_HELP_PATH", TESSARY_SOURCE_DIR "/data", 1);
+  if (!cards.empty()) {
+    deck_ = (folder_ / deckName).string();
+    WriteDeck(deck_, cards);
+  }
+}
+
+GuiProgram::~GuiProgram() {
+  std::error_code ec;
+  std::filesystem::remove_all(folder_, ec);
+}
+
+int GuiProgram::run(const std::function<void()>& script) {
+  WinSetResources(&tessaryResources);
+  pm::SetDriver(pm::qt::MakeQtDriver());
+  std::vector<std::string> args{"tessary"};
+  if (!deck_.empty()) args.push_back(deck_);
+  std::vector<char*> argv;
+  for (std::string& a : args)
+    argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::atomic<bool> ended{false};
+  std::thread answerer;
+  auto stopAnswering = [&] {
+    ended = true;
+    if (answerer.joinable()) answerer.join();
+  };
+  try {
+    int code = pm::automation::RunProgram(
+        [&] {
+          int result = TessaryMain(static_cast<int>(argv.size()) - 1, argv.data());
+          // The program ends through DosExit, whose exit routine runs while all is alive.
+          ExitCleanup(static_cast<ULONG>(result));
+          return result;
+        },
+        [&] {
+          try {
+            WaitUntil(
+                [] {
+                  QWidget* main = WidgetOf(hwndFrame);
+                  return main != nullptr && main->isVisible();
+                },
+                "main window");
+            script();
+          } catch (...) {
+            answerer = std::thread([&ended] { DeclineQuestionsUntil(ended); });
+            throw;
+          }
+          // What the program still asks on its way out (the save question) the test left open.
+          answerer = std::thread([&ended] { DeclineQuestionsUntil(ended); });
+        });
+    stopAnswering();
+    return code;
+  } catch (...) {
+    stopAnswering();
+    throw;
+  }
+}
+
+void OnUi(const std::function<void()>& action) {
+  pm::automation::Act(action);
+}
+
+void WaitUntil(const std::function<bool()>& condition, const std::string& what) {
+  try {
+    pm::automation::WaitFor([&] { return AskUi<bool>(condition); }, what);
+  } catch (const pm::automation::AutomationError& error) {
+    // Said at once: a program left waiting on a question may take long to end.
+    std::fprintf(stderr, "gui: %s\n", error.what());
+    throw;
+  }
+}
+
+pm::qt::QtDriver& Driver() {
+  return dynamic_cast<pm::qt::QtDriver&>(pm::CurrentDriver());
+}
+
+QWidget* VisibleTopLevel(const char* objectName) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == QLatin1String(objectName)) return w;
+  return nullptr;
+}
+
+QWidget* VisibleWindowTitled(const QString& title) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == title) return w;
+  return nullptr;
+}
+
+HWND WindowTitled(const QString& title) {
+  QWidget* window = VisibleWindowTitled(title);
+  return window != nullptr ? Driver().windowOf(window) : NULLHANDLE;
+}
+
+void ClickMenuBarItem(const QString& text) {
+  QMenuBar* bar = WidgetOf(hwndFrame)->findChild<QMenuBar*>();
+  for (QAction* action : bar->actions()) {
+    if (action->text() == text) {
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+      return;
+    }
+  }
+  ADD_FAILURE() << "no menu bar item " << text.toStdString();
+}
+
+QMenu* OpenMenu() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* menu = qobject_cast<QMenu*>(w); menu != nullptr && menu->isVisible()) return menu;
+  return nullptr;
+}
+
+void ClickOpenMenuItem(const QString& text) {
+  QMenu* menu = OpenMenu();
+  ASSERT_NE(menu, nullptr) << "no open menu for " << text.toStdString();
+  for (QAction* action : menu->actions()) {
+    if (action->text().section(u'\t', 0, 0) == text) {
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+      return;
+    }
+  }
+  ADD_FAILURE() << "no menu item " << text.toStdString();
+}
+
+void Click(QWidget* widget) {
+  ASSERT_NE(widget, nullptr);
+  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
+
+}  // namespace gui

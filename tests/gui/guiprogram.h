@@ -1,0 +1,93 @@
+#pragma once
+// Runs the whole program on the Qt driver for a GUI test: Qt's offscreen platform, a fresh user
+// profile and optionally a card file in a temporary folder. The program runs on the test's main
+// thread (the UI thread); the script runs on a second thread and does what a user does through
+// real Qt input events (QTest) on the real widgets, each on the UI thread between the program's
+// handlers (OnUi), then waits until the program has settled.
+
+#include <QMenu>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/null/automation.h"
+#include "platform/qt/qtdriver.h"
+
+namespace gui {
+
+struct Card {
+  std::string tabText;
+  std::string notes;
+};
+
+using Deck = std::vector<Card>;
+
+// Writes a card file with the program's own writer (so it carries its type attribute). Before
+// the program runs only.
+void WriteDeck(const std::string& path, const Deck& cards);
+
+class GuiProgram {
+ public:
+  // The card file (when there are cards) is the folder's file of that name.
+  explicit GuiProgram(const Deck& cards = {}, const std::string& deckName = "deck.tcf");
+  ~GuiProgram();
+  GuiProgram(const GuiProgram&) = delete;
+  GuiProgram& operator=(const GuiProgram&) = delete;
+
+  const std::string& deckPath() const { return deck_; }
+  const std::filesystem::path& folder() const { return folder_; }
+  // Runs the program (opening the card file when there is one) with the script; returns the
+  // program's exit code. The script first waits for the main window to be shown. The program's
+  // exit routine runs at its end, as it does when the program ends through DosExit. Questions the
+  // program asks after the script has ended are answered No.
+  int run(const std::function<void()>& script);
+
+ private:
+  std::filesystem::path folder_;
+  std::string deck_;
+};
+
+// Runs the action on the UI thread (between the program's handlers) and waits until the
+// program has settled; the result of a query is handed back.
+void OnUi(const std::function<void()>& action);
+template <class T>
+T AskUi(const std::function<T()>& query) {
+  T result{};
+  OnUi([&] { result = query(); });
+  return result;
+}
+// Waits until the condition (run on the UI thread) holds; fails the test after the time-out.
+void WaitUntil(const std::function<bool()>& condition, const std::string& what);
+
+// UI thread only.
+pm::qt::QtDriver& Driver();
+template <class T = QWidget>
+T* WidgetOf(HWND hwnd) {
+  return qobject_cast<T*>(Driver().widgetFor(hwnd));
+}
+// The visible top-level widget with that object name (nullptr when none).
+QWidget* VisibleTopLevel(const char* objectName);
+// The visible top-level window with that title, other than the main window.
+QWidget* VisibleWindowTitled(const QString& title);
+// The visible top-level window with that title and its core window.
+HWND WindowTitled(const QString& title);
+// A control of a dialog window, by its id.
+template <class T = QWidget>
+T* ControlOf(HWND dialog, USHORT id) {
+  return WidgetOf<T>(WinWindowFromID(dialog, id));
+}
+// Clicks, with the mouse, the menu bar's item with that text (as Qt shows it: "&Edit"), and the
+// item of the open submenu with that text.
+void ClickMenuBarItem(const QString& text);
+void ClickOpenMenuItem(const QString& text);
+// The open pop-up (drop-down) menu, nullptr when none is open.
+QMenu* OpenMenu();
+// Clicks the middle of a widget.
+void Click(QWidget* widget);
+
+// The card file's bytes, or empty when it cannot be read.
+std::string ReadFile(const std::string& path);
+
+}  // namespace gui

@@ -1,0 +1,72 @@
+// The help window: the contents, a link followed, back and forward, all with the mouse.
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+#include "platform/pm/helpwindow.h"
+#include "tests/gui/guiprogram.h"
+
+namespace {
+
+using gui::OnUi;
+using gui::WaitUntil;
+
+QWidget* HelpWindow() {
+  return gui::VisibleTopLevel("helpWindow");
+}
+
+QString Heading() {
+  QTextBrowser* browser = HelpWindow()->findChild<QTextBrowser*>();
+  return browser->document()->firstBlock().text();
+}
+
+void ClickButton(const QString& text) {
+  for (QPushButton* button : HelpWindow()->findChildren<QPushButton*>())
+    if (button->text() == text) return gui::Click(button);
+  ADD_FAILURE() << "no button " << text.toStdString();
+}
+
+// Clicks the link with those words in the page shown.
+void ClickLink(const QString& words) {
+  QTextBrowser* browser = HelpWindow()->findChild<QTextBrowser*>();
+  QTextCursor found = browser->document()->find(words);
+  ASSERT_FALSE(found.isNull()) << words.toStdString();
+  QTextCursor middle(browser->document());
+  middle.setPosition((found.selectionStart() + found.selectionEnd()) / 2);
+  QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(middle).center());
+}
+
+TEST(HelpWindow, ContentsLinksBackAndForward) {
+  gui::GuiProgram program(gui::Deck{{"Adams", "Ann"}});
+  program.run([] {
+    OnUi([] { gui::ClickMenuBarItem("&Help"); });
+    WaitUntil([] { return gui::OpenMenu() != nullptr; }, "Help menu");
+    OnUi([] { gui::ClickOpenMenuItem("&General help"); });
+    WaitUntil([] { return HelpWindow() != nullptr; }, "help window");
+    EXPECT_EQ(gui::AskUi<QString>([] { return HelpWindow()->windowTitle(); }), "Tessary Help");
+    WaitUntil([] { return Heading() == "Tessary"; }, "general help");
+
+    OnUi([] { ClickButton("&Contents"); });
+    WaitUntil([] { return Heading() == "Contents"; }, "contents");
+    OnUi([] { ClickLink("File menu"); });
+    WaitUntil([] { return Heading() == "File menu"; }, "the panel linked");
+    OnUi([] { ClickButton("&Back"); });
+    WaitUntil([] { return Heading() == "Contents"; }, "back to the contents");
+    OnUi([] { ClickButton("&Forward"); });
+    WaitUntil([] { return Heading() == "File menu"; }, "forward to the panel again");
+    // Nothing lies ahead once a new page was chosen.
+    OnUi([] { ClickButton("&Index"); });
+    WaitUntil([] { return Heading() == "Index"; }, "index");
+    EXPECT_FALSE(gui::AskUi<bool>([] {
+      for (QPushButton* b : HelpWindow()->findChildren<QPushButton*>())
+        if (b->text() == "&Forward") return b->isEnabled();
+      return true;
+    }));
+  });
+}
+
+}  // namespace

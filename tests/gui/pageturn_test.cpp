@@ -1,0 +1,164 @@
+// Turning pages with the mouse on the notebook's tabs and with the keyboard, through the real
+// notebook widget.
+
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QTest>
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/pm/notebook.h"
+#include "platform/pm/notebook_tabtext.h"
+#include "platform/qt/notebookview.h"
+#include "platform/qt/noteseditor.h"
+#include "shell/shared.h"
+#include "tests/gui/guiprogram.h"
+
+namespace {
+
+using gui::AskUi;
+using gui::OnUi;
+using gui::WaitUntil;
+using gui::WidgetOf;
+
+const std::vector<gui::Card> kDeck = {
+    {"Adams", "Ann"}, {"Avery", "Tom"}, {"Baker", "Beth"}, {"brown", "Jim"}, {"Cole", "Carla"}};
+
+pm::qt::NotebookView* View() {
+  return WidgetOf<pm::qt::NotebookView>(hwndNotebook);
+}
+
+ULONG PageWithTab(const std::string& text) {
+  for (const pm::NotebookPage& page : pm::FindNotebook(hwndNotebook)->pages().pages())
+    if (page.tabText == text) return page.id;
+  return 0;
+}
+
+std::string TopTab() {
+  const pm::Notebook* book = pm::FindNotebook(hwndNotebook);
+  const pm::NotebookPage* page = book->pages().find(book->topPage());
+  return page != nullptr ? page->tabText : std::string();
+}
+
+QString ShownNotes() {
+  return WidgetOf<QPlainTextEdit>(hwndMle)->toPlainText();
+}
+
+// True when the card is on top and its notes are what the notes editor shows.
+void ExpectCardShown(const std::string& tab, const QString& notes) {
+  WaitUntil([&] { return TopTab() == tab && ShownNotes() == notes; }, "card " + tab + " shown");
+}
+
+void ClickTab(const std::string& text) {
+  OnUi([&] {
+    QRect tab = View()->tabRect(PageWithTab(text));
+    ASSERT_FALSE(tab.isEmpty()) << text;
+    QTest::mouseClick(View(), Qt::LeftButton, {}, tab.center());
+  });
+}
+
+TEST(PageTurn, ClickingATabTurnsToItsCardAndShowsItsNotes) {
+  gui::GuiProgram program(kDeck);
+  program.run([] {
+    ExpectCardShown("Adams", "Ann");
+    ClickTab("Avery");
+    ExpectCardShown("Avery", "Tom");
+    // A letter's tab leads on to the letter's first card.
+    ClickTab("~C");
+    ExpectCardShown("Cole", "Carla");
+    ClickTab("~B");
+    ExpectCardShown("Baker", "Beth");
+  });
+}
+
+TEST(PageTurn, PageButtonsTurnToTheNextAndPreviousCard) {
+  gui::GuiProgram program(kDeck);
+  program.run([] {
+    ExpectCardShown("Adams", "Ann");
+    OnUi([] { QTest::mouseClick(View(), Qt::LeftButton, {}, View()->nextButtonRect().center()); });
+    ExpectCardShown("Avery", "Tom");
+    OnUi([] { QTest::mouseClick(View(), Qt::LeftButton, {}, View()->backButtonRect().center()); });
+    ExpectCardShown("Adams", "Ann");
+  });
+}
+
+TEST(PageTurn, KeysOnTheNotebookTurnPages) {
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* tab;
+    const char* notes;
+  };
+  const Step steps[] = {
+      {Qt::Key_PageDown, Qt::AltModifier, "Avery", "Tom"},
+      {Qt::Key_PageDown, Qt::AltModifier, "Baker", "Beth"},  // over the divider of B
+      {Qt::Key_PageUp, Qt::AltModifier, "Avery", "Tom"},     // back over it to the last A
+      {Qt::Key_C, Qt::NoModifier, "Cole", "Carla"},          // a letter goes to its divider
+      {Qt::Key_A, Qt::NoModifier, "Adams", "Ann"},
+  };
+  gui::GuiProgram program(kDeck);
+  program.run([&] {
+    ExpectCardShown("Adams", "Ann");
+    for (const Step& step : steps) {
+      OnUi([&] { QTest::keyClick(View(), step.key, step.modifiers); });
+      ExpectCardShown(step.tab, step.notes);
+      EXPECT_EQ(AskUi<HWND>([] { return WinQueryFocus(HWND_DESKTOP); }),
+                AskUi<HWND>([] { return hwndNotebook; }))
+          << step.tab;
+    }
+  });
+}
+
+// Records, at every paint of the notes editor, the card on top and the text painted (none while
+// the editor is frozen).
+class PaintRecorder : public QObject {
+ public:
+  std::vector<std::pair<std::string, QString>> paints;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      paints.emplace_back(
+          TopTab(), WidgetOf<pm::qt::NotesEditor>(hwndMle)->drawsText() ? ShownNotes() : QString());
+
+    return false;
+  }
+};
+
+TEST(PageTurn, NoPaintShowsOneCardsNotesOnAnothersPage) {
+  gui::GuiProgram program(kDeck);
+  program.run([] {
+    ExpectCardShown("Adams", "Ann");
+    PaintRecorder* recorder = nullptr;  // made on the UI thread, which filters the events
+    OnUi([&] {
+      recorder = new PaintRecorder;
+      WidgetOf<QPlainTextEdit>(hwndMle)->viewport()->installEventFilter(recorder);
+    });
+    for (const char* tab : {"~B", "brown", "~C", "~A", "Avery"})
+      ClickTab(tab);
+    ExpectCardShown("Avery", "Tom");
+    const std::map<std::string, QString> notes{
+        {"Adams", "Ann"}, {"Avery", "Tom"}, {"Baker", "Beth"}, {"brown", "Jim"}, {"Cole", "Carla"}};
+    OnUi([&] {
+      WidgetOf<QPlainTextEdit>(hwndMle)->viewport()->removeEventFilter(recorder);
+      EXPECT_FALSE(recorder->paints.empty());
+      for (const auto& [top, painted] : recorder->paints) {
+        if (painted.isEmpty()) continue;
+        EXPECT_EQ(painted, notes.at(top)) << "painted on the page of " << top;
+      }
+      // Each card's notes were drawn once it was on top.
+      for (const char* tab : {"Baker", "brown", "Cole", "Adams", "Avery"}) {
+        EXPECT_NE(std::find(recorder->paints.begin(), recorder->paints.end(),
+                            std::pair<std::string, QString>(tab, notes.at(tab))),
+                  recorder->paints.end())
+            << tab;
+      }
+      delete recorder;
+    });
+  });
+}
+
+}  // namespace
