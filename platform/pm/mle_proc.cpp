@@ -7,6 +7,7 @@
 
 #include "platform/driver/driver.h"
 #include "platform/pm/classes.h"
+#include "platform/pm/controlsupport.h"
 #include "platform/pm/gpi_window_fonts.h"
 #include "platform/pm/mle.h"
 #include "platform/pm/mle_commands.h"
@@ -182,7 +183,9 @@ static MRESULT MleWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_CHAR:
       if (HandleMleKey(*mle, SHORT1FROMMP(mp1), SHORT1FROMMP(mp2), SHORT2FROMMP(mp2)))
         return MRFROMLONG(TRUE);
-      break;
+      // Keys the field has no use for (Esc, function keys) belong to its
+      // owner, so that a dialog still answers them while the notes have the focus.
+      return PassKeyToOwner(hwnd, mp1, mp2);
     case WM_PAINT:
       return Paint(hwnd, *mle);
     case WM_SETWINDOWPARAMS:

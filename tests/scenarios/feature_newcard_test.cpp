@@ -113,6 +113,18 @@ TEST(FeatureNewCard, EscHidesTheDialogAndNewShowsItAgainAsItWas) {
   });
 }
 
+TEST(FeatureNewCard, EscInTheNotesFieldHidesTheDialogToo) {
+  Scenario s;
+  s.run({}, [] {
+    HWND dialog = OpenNewCard();
+    Fill(dialog, "Half", "typed");
+    TheUser().focus(DialogNotes(dialog));
+    TheUser().pressKey(VK_ESC);
+    EXPECT_FALSE(Inspect(dialog).visible);
+    EXPECT_EQ(ReadMle(DialogNotes(dialog)).text, "typed");
+  });
+}
+
 TEST(FeatureNewCard, HelpButtonShowsTheDialogsPanel) {
   Scenario s;
   s.run({}, [] {
