@@ -32,9 +32,9 @@ enum Change : unsigned {
   kChangeColors = 1u << 7,      // colours or presentation parameters
   kChangeFont = 1u << 8,
   kChangeFocus = 1u << 9,
-  kChangeOrder = 1u << 10,      // z-order, activation
-  kChangeMenu = 1u << 11,       // menu items and their attributes
-  kChangePaint = 1u << 12,      // invalidated: the window should be drawn again
+  kChangeOrder = 1u << 10,  // z-order, activation
+  kChangeMenu = 1u << 11,   // menu items and their attributes
+  kChangePaint = 1u << 12,  // invalidated: the window should be drawn again
 };
 
 // Sizes of a frame window's decorations and of the screen, in pels. The core lays a frame's

@@ -66,13 +66,21 @@ constexpr APIRET ERROR_TIMEOUT = 640;
 constexpr APIRET ERROR_SEM_TIMEOUT = 121;
 constexpr APIRET ERROR_INVALID_HANDLE_SEM = 6;
 
-constexpr USHORT LOUSHORT(ULONG l) { return static_cast<USHORT>(l & 0xFFFFu); }
-constexpr USHORT HIUSHORT(ULONG l) { return static_cast<USHORT>((l >> 16) & 0xFFFFu); }
+constexpr USHORT LOUSHORT(ULONG l) {
+  return static_cast<USHORT>(l & 0xFFFFu);
+}
+constexpr USHORT HIUSHORT(ULONG l) {
+  return static_cast<USHORT>((l >> 16) & 0xFFFFu);
+}
 constexpr ULONG MAKEULONG(USHORT lo, USHORT hi) {
   return static_cast<ULONG>(lo) | (static_cast<ULONG>(hi) << 16);
 }
-constexpr LONG MAKELONG(USHORT lo, USHORT hi) { return static_cast<LONG>(MAKEULONG(lo, hi)); }
+constexpr LONG MAKELONG(USHORT lo, USHORT hi) {
+  return static_cast<LONG>(MAKEULONG(lo, hi));
+}
 constexpr FIXED MAKEFIXED(SHORT intpart, USHORT fractpart) {
   return static_cast<FIXED>(static_cast<ULONG>(static_cast<USHORT>(intpart)) << 16 | fractpart);
 }
-constexpr SHORT FIXEDINT(FIXED fx) { return static_cast<SHORT>(fx >> 16); }
+constexpr SHORT FIXEDINT(FIXED fx) {
+  return static_cast<SHORT>(fx >> 16);
+}

@@ -22,26 +22,60 @@ using MRESULT = void*;
 using PFNWP = MRESULT (*)(HWND, ULONG, MPARAM, MPARAM);
 
 inline MPARAM MPVOID = nullptr;
-inline MPARAM MPFROMLONG(ULONG l) { return reinterpret_cast<MPARAM>(static_cast<std::uintptr_t>(l)); }
-inline MPARAM MPFROMSHORT(USHORT s) { return MPFROMLONG(s); }
-inline MPARAM MPFROM2SHORT(USHORT lo, USHORT hi) { return MPFROMLONG(MAKEULONG(lo, hi)); }
-inline MPARAM MPFROMP(const void* p) { return const_cast<void*>(p); }
-inline MPARAM MPFROMHWND(HWND h) { return MPFROMLONG(h); }
+inline MPARAM MPFROMLONG(ULONG l) {
+  return reinterpret_cast<MPARAM>(static_cast<std::uintptr_t>(l));
+}
+inline MPARAM MPFROMSHORT(USHORT s) {
+  return MPFROMLONG(s);
+}
+inline MPARAM MPFROM2SHORT(USHORT lo, USHORT hi) {
+  return MPFROMLONG(MAKEULONG(lo, hi));
+}
+inline MPARAM MPFROMP(const void* p) {
+  return const_cast<void*>(p);
+}
+inline MPARAM MPFROMHWND(HWND h) {
+  return MPFROMLONG(h);
+}
 inline ULONG LONGFROMMP(MPARAM mp) {
   return static_cast<ULONG>(reinterpret_cast<std::uintptr_t>(mp));
 }
-inline USHORT SHORT1FROMMP(MPARAM mp) { return LOUSHORT(LONGFROMMP(mp)); }
-inline USHORT SHORT2FROMMP(MPARAM mp) { return HIUSHORT(LONGFROMMP(mp)); }
-inline HWND HWNDFROMMP(MPARAM mp) { return LONGFROMMP(mp); }
-inline void* PVOIDFROMMP(MPARAM mp) { return mp; }
-inline MRESULT MRFROMLONG(ULONG l) { return MPFROMLONG(l); }
-inline MRESULT MRFROMSHORT(USHORT s) { return MPFROMLONG(s); }
-inline MRESULT MRFROM2SHORT(USHORT lo, USHORT hi) { return MPFROM2SHORT(lo, hi); }
-inline MRESULT MRFROMP(const void* p) { return const_cast<void*>(p); }
-inline ULONG LONGFROMMR(MRESULT mr) { return LONGFROMMP(mr); }
-inline USHORT SHORT1FROMMR(MRESULT mr) { return SHORT1FROMMP(mr); }
-inline USHORT SHORT2FROMMR(MRESULT mr) { return SHORT2FROMMP(mr); }
-inline void* PVOIDFROMMR(MRESULT mr) { return mr; }
+inline USHORT SHORT1FROMMP(MPARAM mp) {
+  return LOUSHORT(LONGFROMMP(mp));
+}
+inline USHORT SHORT2FROMMP(MPARAM mp) {
+  return HIUSHORT(LONGFROMMP(mp));
+}
+inline HWND HWNDFROMMP(MPARAM mp) {
+  return LONGFROMMP(mp);
+}
+inline void* PVOIDFROMMP(MPARAM mp) {
+  return mp;
+}
+inline MRESULT MRFROMLONG(ULONG l) {
+  return MPFROMLONG(l);
+}
+inline MRESULT MRFROMSHORT(USHORT s) {
+  return MPFROMLONG(s);
+}
+inline MRESULT MRFROM2SHORT(USHORT lo, USHORT hi) {
+  return MPFROM2SHORT(lo, hi);
+}
+inline MRESULT MRFROMP(const void* p) {
+  return const_cast<void*>(p);
+}
+inline ULONG LONGFROMMR(MRESULT mr) {
+  return LONGFROMMP(mr);
+}
+inline USHORT SHORT1FROMMR(MRESULT mr) {
+  return SHORT1FROMMP(mr);
+}
+inline USHORT SHORT2FROMMR(MRESULT mr) {
+  return SHORT2FROMMP(mr);
+}
+inline void* PVOIDFROMMR(MRESULT mr) {
+  return mr;
+}
 
 struct POINTL {
   LONG x;
@@ -599,8 +633,7 @@ HWND WinCreateWindow(HWND parent, PCSZ className, PCSZ text, ULONG style, LONG x
                      LONG cy, HWND owner, HWND insertBehind, ULONG id, PVOID ctlData,
                      PVOID presParams);
 HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, PULONG createFlags, PCSZ clientClass,
-                        PCSZ title, ULONG clientStyle, HMODULE resource, ULONG id,
-                        PHWND clientOut);
+                        PCSZ title, ULONG clientStyle, HMODULE resource, ULONG id, PHWND clientOut);
 BOOL WinDestroyWindow(HWND hwnd);
 BOOL WinIsWindow(HAB hab, HWND hwnd);
 PFNWP WinSubclassWindow(HWND hwnd, PFNWP proc);
@@ -653,8 +686,10 @@ ULONG WinQueryPresParam(HWND hwnd, ULONG id1, ULONG id2, PULONG idFound, ULONG c
 HWND WinLoadMenu(HWND owner, HMODULE resource, ULONG id);
 BOOL WinPopupMenu(HWND parent, HWND owner, HWND menu, LONG x, LONG y, LONG idItem, ULONG flags);
 
-HWND WinLoadDlg(HWND parent, HWND owner, PFNWP proc, HMODULE resource, ULONG id, PVOID createParams);
-ULONG WinDlgBox(HWND parent, HWND owner, PFNWP proc, HMODULE resource, ULONG id, PVOID createParams);
+HWND WinLoadDlg(HWND parent, HWND owner, PFNWP proc, HMODULE resource, ULONG id,
+                PVOID createParams);
+ULONG WinDlgBox(HWND parent, HWND owner, PFNWP proc, HMODULE resource, ULONG id,
+                PVOID createParams);
 ULONG WinProcessDlg(HWND dialog);
 BOOL WinDismissDlg(HWND dialog, ULONG result);
 MRESULT WinDefDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);

@@ -8,10 +8,10 @@
 #include "platform/pm/pmwin.h"
 
 struct MenuItemDef {
-  USHORT id;        // 0 for a separator
-  USHORT style;     // MIS_TEXT, MIS_SEPARATOR, MIS_SUBMENU ...
-  USHORT attribute; // MIA_DISABLED, MIA_CHECKED ...
-  PCSZ text;        // tilde marks the mnemonic, a tab separates the shortcut legend
+  USHORT id;                 // 0 for a separator
+  USHORT style;              // MIS_TEXT, MIS_SEPARATOR, MIS_SUBMENU ...
+  USHORT attribute;          // MIA_DISABLED, MIA_CHECKED ...
+  PCSZ text;                 // tilde marks the mnemonic, a tab separates the shortcut legend
   const MenuItemDef* items;  // the submenu's items, for MIS_SUBMENU
   std::size_t itemCount;
 };
@@ -36,7 +36,7 @@ struct AccelTableDef {
 
 // A presentation parameter attached to a dialog or control at creation.
 struct PresParamDef {
-  ULONG id;      // PP_BACKGROUNDCOLOR ...
+  ULONG id;  // PP_BACKGROUNDCOLOR ...
   ULONG cb;
   const void* value;
 };
@@ -83,8 +83,8 @@ struct HelpSubTableDef {
 };
 
 struct HelpTableEntryDef {
-  USHORT window;       // application window id
-  USHORT subTable;     // help subtable id
+  USHORT window;    // application window id
+  USHORT subTable;  // help subtable id
   USHORT extendedPanel;
 };
 

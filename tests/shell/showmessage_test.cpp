@@ -63,12 +63,12 @@ TEST_F(ShowMessageTest, UnknownMessageSoundsOneAlarmAndShowsNothing) {
   HWND owner = NULLHANDLE;
   bool boxSeen = false;
   pm::automation::RunProgram([&] { return Program(driver_, calls, outcomes, owner); },
-                      [&] {
-                        WaitFor([&] { return programDone || ShownMessageBox().has_value(); },
-                                "the calls");
-                        boxSeen = ShownMessageBox().has_value();
-                        if (boxSeen) AnswerMessageBox(ShownMessageBox()->buttons.front());
-                      });
+                             [&] {
+                               WaitFor([&] { return programDone || ShownMessageBox().has_value(); },
+                                       "the calls");
+                               boxSeen = ShownMessageBox().has_value();
+                               if (boxSeen) AnswerMessageBox(ShownMessageBox()->buttons.front());
+                             });
   EXPECT_FALSE(boxSeen);
   ASSERT_EQ(outcomes.size(), calls.size());
   for (std::size_t i = 0; i < calls.size(); ++i) {
