@@ -12,6 +12,7 @@
 #include "platform/pm/notebook_input.h"
 #include "shell/shared.h"
 #include "tests/scenarios/support/scenario.h"
+#include "view/pagesync.h"
 #include "view/worker.h"
 
 namespace scenario {
@@ -133,6 +134,9 @@ TEST(PageSync, TypingRightAfterATurnStaysWithTheCardItWasTypedOn) {
     pm::PostInput([=] { pm::ClickNotebookTab(book, adams); });
     pm::PostInput([=] { pm::TypeMleText(notes, "(b)"); });
     Settle();
+    // The typing may come before or after the worker's load; what is still only in the editor
+    // goes to its card the way a page turn or the close would take it.
+    Act([] { CommitCurrentNotes(); });
     int copies = 0;
     for (const Card& card : Deck())
       for (std::size_t at = card.notes.find("(b)"); at != std::string::npos;
