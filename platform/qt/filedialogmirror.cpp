@@ -13,6 +13,7 @@
 #include "platform/qt/dialoghelpkey.h"
 #include "platform/qt/filetypeproxy.h"
 #include "platform/qt/mirrorhost.h"
+#include "platform/qt/standarddialogsync.h"
 
 namespace pm::qt {
 
@@ -86,13 +87,7 @@ FileDialogMirror::FileDialogMirror(HWND hwnd, MirrorHost& host) : WindowMirror(h
 }
 
 void FileDialogMirror::sync(unsigned changes) {
-  if (!(changes & kChangeVisibility)) return;
-  bool visible = (StyleOf(hwnd()) & WS_VISIBLE) != 0;
-  if (visible && !dialog_->isVisible() && !answered_) {
-    dialog_->show();
-  } else if (!visible && dialog_->isVisible()) {
-    dialog_->hide();
-  }
+  SyncStandardDialog(dialog_, hwnd(), answered_, changes);
 }
 
 }  // namespace pm::qt

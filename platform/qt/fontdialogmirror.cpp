@@ -16,6 +16,7 @@
 #include "platform/qt/fontattrs.h"
 #include "platform/qt/fontmapper.h"
 #include "platform/qt/mirrorhost.h"
+#include "platform/qt/standarddialogsync.h"
 
 namespace pm::qt {
 
@@ -53,13 +54,7 @@ FontDialogMirror::FontDialogMirror(HWND hwnd, MirrorHost& host) : WindowMirror(h
 }
 
 void FontDialogMirror::sync(unsigned changes) {
-  if (!(changes & kChangeVisibility)) return;
-  bool visible = (StyleOf(hwnd()) & WS_VISIBLE) != 0;
-  if (visible && !dialog_->isVisible() && !answered_) {
-    dialog_->show();
-  } else if (!visible && dialog_->isVisible()) {
-    dialog_->hide();
-  }
+  SyncStandardDialog(dialog_, hwnd(), answered_, changes);
 }
 
 }  // namespace pm::qt
