@@ -1,5 +1,7 @@
 #include "platform/null/automation.h"
 
+#include <atomic>
+#include <chrono>
 #include <exception>
 #include <thread>
 
@@ -9,6 +11,19 @@
 namespace pm::automation {
 
 namespace {
+
+bool UiQueueExists() {
+  Lock lock(Sys().mutex);
+  return Sys().uiQueue() != nullptr;
+}
+
+// The script may start before the program has brought up its window system; it waits for the
+// program's UI queue (or its end), so that no thread of the script's becomes the UI thread and
+// the final quit has a queue to go to.
+void AwaitUiQueue(const std::atomic<bool>& programEnded) {
+  while (!programEnded && !UiQueueExists())
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 void QuitUiThread() {
   Lock lock(Sys().mutex);
@@ -23,15 +38,19 @@ void QuitUiThread() {
 
 int RunProgram(const std::function<int()>& program, const std::function<void()>& script) {
   std::exception_ptr failure;
+  std::atomic<bool> programEnded{false};
   std::thread runner([&] {
     try {
+      AwaitUiQueue(programEnded);
       script();
     } catch (...) {
       failure = std::current_exception();
     }
+    AwaitUiQueue(programEnded);
     QuitUiThread();
   });
   int result = program();
+  programEnded = true;
   runner.join();
   if (failure) std::rethrow_exception(failure);
   return result;
