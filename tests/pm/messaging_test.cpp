@@ -9,6 +9,7 @@
 #include "platform/null/nulldriver.h"
 #include "platform/pm/modalloop.h"
 #include "tests/pm/support/recorder.h"
+#include "tests/pm/support/recordingfixture.h"
 #include "tests/pm/support/threads.h"
 
 using testing::ElementsAre;
@@ -23,19 +24,7 @@ constexpr ULONG UM_B = WM_USER + 2;
 constexpr ULONG UM_C = WM_USER + 3;
 constexpr ULONG UM_SEND = WM_USER + 10;
 
-class Messaging : public testing::Test {
- protected:
-  void SetUp() override {
-    pm::InstallNullDriver();
-    hab = WinInitialize(0);
-    hmq = WinCreateMsgQueue(hab, 0);
-    Recorder::RegisterClass(hab);
-  }
-
-  Recorder& rec = Recorder::instance();
-  HAB hab = 0;
-  HMQ hmq = 0;
-};
+using Messaging = testing_pm::RecordingTest;
 
 std::vector<Delivery> Users(const Recorder& rec) {
   return rec.deliveries({UM_A, UM_B, UM_C, UM_SEND, WM_PAINT, WM_QUIT});

@@ -9,6 +9,7 @@
 #include "platform/null/nulldriver.h"
 #include "platform/pm/windowobject.h"
 #include "tests/pm/support/recorder.h"
+#include "tests/pm/support/recordingfixture.h"
 
 using testing::ElementsAre;
 using testing_pm::Delivery;
@@ -16,19 +17,7 @@ using testing_pm::Recorder;
 
 namespace {
 
-class Windows : public testing::Test {
- protected:
-  void SetUp() override {
-    pm::InstallNullDriver();
-    hab = WinInitialize(0);
-    hmq = WinCreateMsgQueue(hab, 0);
-    Recorder::RegisterClass(hab);
-  }
-
-  Recorder& rec = Recorder::instance();
-  HAB hab = 0;
-  HMQ hmq = 0;
-};
+using Windows = testing_pm::RecordingTest;
 
 struct Tracked : pm::WindowObject {
   explicit Tracked(bool* gone) : gone_(gone) {}
