@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -195,6 +196,50 @@ void ClickOpenMenuItem(const QString& text) {
 void Click(QWidget* widget) {
   ASSERT_NE(widget, nullptr);
   QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+namespace {
+
+QWindow* FocusWindowOrFail() {
+  QWindow* window = QGuiApplication::focusWindow();
+  if (window == nullptr) ADD_FAILURE() << "no window has the keyboard focus";
+  return window;
+}
+
+}  // namespace
+
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  OnUi([&] {
+    if (QWindow* window = FocusWindowOrFail()) QTest::keyClick(window, key, modifiers);
+  });
+}
+
+void TypeText(const QString& text) {
+  for (QChar c : text) {
+    OnUi([&] {
+      QWindow* window = FocusWindowOrFail();
+      if (window == nullptr) return;
+      // Letters and digits carry their key code, as a keyboard gives them; anything else only
+      // its text.
+      const QChar upper = c.toUpper();
+      const auto key = upper.unicode() < 0x80 && upper.isLetterOrNumber()
+                           ? static_cast<Qt::Key>(upper.unicode())
+                           : c == u' ' ? Qt::Key_Space : Qt::Key_unknown;
+      QTest::sendKeyEvent(QTest::Click, window, key, QString(c), Qt::NoModifier);
+    });
+  }
+}
+
+void ClickThroughWindow(QWidget* widget) {
+  ASSERT_NE(widget, nullptr);
+  QWidget* top = widget->window();
+  ASSERT_NE(top->windowHandle(), nullptr);
+  const QPoint at = widget->mapTo(top, widget->rect().center());
+  QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+QWidget* FocusWidget() {
+  return QApplication::focusWidget();
 }
 
 std::string ReadFile(const std::string& path) {

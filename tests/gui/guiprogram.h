@@ -87,6 +87,18 @@ QMenu* OpenMenu();
 // Clicks the middle of a widget.
 void Click(QWidget* widget);
 
+// Input as a person gives it: through the window system to the window that has the keyboard
+// focus, so Qt's own routing (focus widget, shortcuts, menu bar mnemonics) decides where it goes.
+// Each runs on the UI thread and waits until the program has settled. They fail the test when
+// no window has the focus.
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void TypeText(const QString& text);
+// A click through the window system at the middle of a widget: the widget's top-level window
+// decides what is under the pointer, as it does for a real click.
+void ClickThroughWindow(QWidget* widget);
+// UI thread only: the widget with Qt's keyboard focus (nullptr when none).
+QWidget* FocusWidget();
+
 // The card file's bytes, or empty when it cannot be read.
 std::string ReadFile(const std::string& path);
 

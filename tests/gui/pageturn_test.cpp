@@ -103,7 +103,7 @@ TEST(PageTurn, KeysOnTheNotebookTurnPages) {
   program.run([&] {
     ExpectCardShown("Adams", "Ann");
     for (const Step& step : steps) {
-      OnUi([&] { QTest::keyClick(View(), step.key, step.modifiers); });
+      gui::PressKey(step.key, step.modifiers);
       ExpectCardShown(step.tab, step.notes);
       EXPECT_EQ(AskUi<HWND>([] { return WinQueryFocus(HWND_DESKTOP); }),
                 AskUi<HWND>([] { return hwndNotebook; }))
