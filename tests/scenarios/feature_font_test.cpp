@@ -8,6 +8,7 @@
 
 #include "prefs/settings.h"
 #include "resources/ids.h"
+#include "tests/scenarios/support/damaged_resources.h"
 #include "tests/scenarios/support/feature_support.h"
 
 namespace scenario {
@@ -87,6 +88,30 @@ TEST(FeatureFont, CancelChangesNothing) {
     EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
     EXPECT_EQ(PointSizeInEffect(), 0);
     EXPECT_TRUE(s.driver().alarms().empty());
+  });
+}
+
+TEST(FeatureFont, WithoutItsTitleTheCommandShowsMessage11AndNoDialog) {
+  Scenario s;
+  DamagedResources damaged;
+  damaged.withoutString(IDS_FONT).install();
+  WriteDeckFile(s.path("deck"), {{"Adams", "a"}});
+  s.run({s.path("deck")}, [&s] {
+    const std::vector<ULONG> pages = PageIds();
+    const FATTRS before = ReadMle(Notes()).font;
+    Choose(IDM_OPTIONS_FONT);
+    MessageBoxInfo box = WaitForMessageBox();
+    EXPECT_EQ(box.text, "Failed to load string.");
+    EXPECT_EQ(box.owner, Ask<HWND>([] { return hwndClient; }));
+    EXPECT_EQ(box.style, MB_ERROR);
+    EXPECT_EQ(s.driver().alarms(), std::vector<ULONG>{WA_ERROR});
+    EXPECT_FALSE(ShownFontDialog());
+    AnswerMessageBox(MBID_OK);
+    EXPECT_FALSE(ShownFontDialog());
+    EXPECT_FALSE(ShownMessageBox());
+    EXPECT_EQ(PageIds(), pages);
+    const FATTRS after = ReadMle(Notes()).font;
+    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
   });
 }
 
