@@ -132,11 +132,15 @@ TEST(CloseSequence, TheSaveTakesWhatIsBeingTypedOnTheCardOnTop) {
 TEST(Delete, NoChangesNothing) {
   Scenario s;
   WriteDeckFile(s.path("deck"), kDeck);
-  s.run({s.path("deck")}, [] {
+  s.run({s.path("deck")}, [&s] {
     Choose(IDM_CARD_DELETE);
     MessageBoxInfo box = WaitForMessageBox();
     EXPECT_EQ(box.text, "Delete the current card?");
     EXPECT_THAT(box.buttons, ElementsAre(MBID_YES, MBID_NO));
+    // The question is a plain one: no icon, no alarm.
+    EXPECT_EQ(box.style, MB_YESNO);
+    EXPECT_EQ(box.owner, Ask<HWND>([] { return hwndClient; }));
+    EXPECT_TRUE(s.driver().alarms().empty());
     Answer(MBID_NO);
     EXPECT_EQ(Deck().size(), 2u);
     EXPECT_FALSE(DeckModified());
@@ -176,6 +180,27 @@ TEST(ModelessDialogs, ASecondCommandShowsTheOneDialogAgain) {
       query.id = dialogId;
       query.parent = HWND_DESKTOP;
       EXPECT_EQ(FindWindows(query).size(), 1u);
+    }
+    Close();
+  });
+}
+
+// The notebook covers the client from its lower-left corner, whichever way the window is drawn
+// out.
+TEST(Client, TheNotebookFillsTheClientAsTheWindowIsResized) {
+  Scenario s;
+  s.run({}, [] {
+    HWND client = Ask<HWND>([] { return hwndClient; });
+    for (auto [cx, cy] : {std::pair{400, 300}, std::pair{640, 260}, std::pair{330, 520}}) {
+      TheUser().resize(Frame(), cx, cy);
+      WindowInfo area = Inspect(client);
+      WindowInfo book = Inspect(Notebook());
+      EXPECT_NE(area.cx, area.cy);
+      EXPECT_EQ(book.x, 0) << cx << "x" << cy;
+      EXPECT_EQ(book.y, 0) << cx << "x" << cy;
+      EXPECT_EQ(book.cx, area.cx) << cx << "x" << cy;
+      EXPECT_EQ(book.cy, area.cy) << cx << "x" << cy;
+      EXPECT_TRUE(book.visible);
     }
     Close();
   });

@@ -64,32 +64,57 @@ TEST(FeatureEdit, ItemsFollowSelectionUndoAndClipboardEachTimeTheMenuOpens) {
   });
 }
 
-TEST(FeatureEdit, UndoAfterApplyRevertsTheNotesColourAndRereadsBothColours) {
+// Apply sets the background, then the text colour; a colour that stays as it was is no change
+// for the notes. Undo takes back the last change and both colours are read again from the notes.
+struct ColourUndo {
+  const char* name;
+  const char* foreground;  // chosen in the dialog; nullptr: left as it is
+  const char* background;
+  LONG textAfter, backAfter;
+};
+
+void PrintTo(const ColourUndo& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FeatureEditColourUndo : public testing::TestWithParam<ColourUndo> {};
+
+TEST_P(FeatureEditColourUndo, RevertsTheLastColourOfTheNotesAndRereadsBothColours) {
+  const ColourUndo& c = GetParam();
   Scenario s;
   WriteDeckFile(s.path("deck"), {{"Adams", "notes"}});
-  s.run({s.path("deck")}, [] {
+  s.run({s.path("deck")}, [&c] {
     Choose(IDM_OPTIONS_COLORS);
     HWND colours = WaitForDialog(IDD_COLORS);
-    ASSERT_TRUE(ChooseComboItem(colours, IDC_COLORS_FGCARD, "Dark Blue"));
-    ASSERT_TRUE(ChooseComboItem(colours, IDC_COLORS_BGCARD, "Yellow"));
+    if (c.foreground) {
+      ASSERT_TRUE(ChooseComboItem(colours, IDC_COLORS_FGCARD, c.foreground));
+    }
+    ASSERT_TRUE(ChooseComboItem(colours, IDC_COLORS_BGCARD, c.background));
     PressDialogButton(colours, IDC_COLORS_APPLY);
     PressDialogKey(colours, VK_ESC);
-    EXPECT_EQ(ViewColour(0), CLR_DARKBLUE);
+    const LONG foreground = ViewColour(0);
     EXPECT_EQ(ViewColour(1), CLR_YELLOW);
 
     Choose(IDM_EDIT_UNDO);
     EXPECT_FALSE(ShownMessageBox());
     MleState notes = ReadMle(Notes());
-    // Apply set the background, then the text colour: Undo takes back the text colour.
-    EXPECT_EQ(notes.textColor, CLR_BLACK);
-    EXPECT_EQ(notes.backColor, CLR_YELLOW);
-    EXPECT_EQ(ViewColour(0), CLR_BLACK);
-    EXPECT_EQ(ViewColour(1), CLR_YELLOW);
+    EXPECT_EQ(notes.textColor, c.textAfter);
+    EXPECT_EQ(notes.backColor, c.backAfter);
+    EXPECT_EQ(ViewColour(0), c.textAfter);
+    EXPECT_EQ(ViewColour(1), c.backAfter);
+    // The notebook keeps the newer colours until they are next set.
     NotebookState book = ReadNotebook(Notebook());
-    EXPECT_EQ(book.colors[BKA_FOREGROUNDMINORCOLORINDEX], CLR_DARKBLUE);
-    EXPECT_EQ(book.colors[BKA_FOREGROUNDMAJORCOLORINDEX], CLR_DARKBLUE);
+    EXPECT_EQ(book.colors[BKA_FOREGROUNDMINORCOLORINDEX], foreground);
+    EXPECT_EQ(book.colors[BKA_FOREGROUNDMAJORCOLORINDEX], foreground);
+    EXPECT_EQ(book.colors[BKA_BACKGROUNDPAGECOLORINDEX], CLR_YELLOW);
   });
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, FeatureEditColourUndo,
+    testing::Values(ColourUndo{"BothColours", "Dark Blue", "Yellow", CLR_BLACK, CLR_YELLOW},
+                    ColourUndo{"OnlyTheBackground", nullptr, "Yellow", CLR_BLACK, CLR_WHITE}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(FeatureEdit, UndoWithNothingToUndoShowsMessage18OwnedByTheNotes) {
   Scenario s;

@@ -8,6 +8,7 @@
 
 #include "prefs/settings.h"
 #include "resources/ids.h"
+#include "tests/scenarios/support/damaged_resources.h"
 #include "tests/scenarios/support/feature_support.h"
 
 namespace scenario {
@@ -47,6 +48,19 @@ std::vector<ULONG> PageIds() {
   return ids;
 }
 
+// The pages and the notes font, which a font command that changes nothing leaves as they were.
+struct Appearance {
+  std::vector<ULONG> pages;
+  FATTRS font;
+  bool operator==(const Appearance& other) const {
+    return pages == other.pages && std::memcmp(&font, &other.font, sizeof font) == 0;
+  }
+};
+
+Appearance ReadAppearance() {
+  return {PageIds(), ReadMle(Notes()).font};
+}
+
 // Chooses a font in the dialog; returns the message shown afterwards, answered, or "".
 std::string ChooseFont(const FATTRS& attrs, FIXED size) {
   Choose(IDM_OPTIONS_FONT);
@@ -71,8 +85,7 @@ TEST(FeatureFont, CancelChangesNothing) {
   Scenario s;
   WriteDeckFile(s.path("deck"), {{"Adams", "a"}, {"Baker", "b"}});
   s.run({s.path("deck")}, [&s] {
-    const std::vector<ULONG> pages = PageIds();
-    const FATTRS before = ReadMle(Notes()).font;
+    const Appearance before = ReadAppearance();
     Choose(IDM_OPTIONS_FONT);
     FontDialogInfo dialog = WaitForFontDialog();
     EXPECT_EQ(dialog.title, "Font");
@@ -82,11 +95,31 @@ TEST(FeatureFont, CancelChangesNothing) {
     EXPECT_EQ(dialog.family, "System Proportional");
     FontDialogCancel();
     EXPECT_FALSE(ShownMessageBox());
-    EXPECT_EQ(PageIds(), pages);
-    const FATTRS after = ReadMle(Notes()).font;
-    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+    EXPECT_TRUE(ReadAppearance() == before);
     EXPECT_EQ(PointSizeInEffect(), 0);
     EXPECT_TRUE(s.driver().alarms().empty());
+  });
+}
+
+TEST(FeatureFont, WithoutItsTitleTheCommandShowsMessage11AndNoDialog) {
+  Scenario s;
+  DamagedResources damaged;
+  damaged.withoutString(IDS_FONT).install();
+  WriteDeckFile(s.path("deck"), {{"Adams", "a"}});
+  s.run({s.path("deck")}, [&s] {
+    const Appearance before = ReadAppearance();
+    Choose(IDM_OPTIONS_FONT);
+    MessageBoxInfo box = WaitForMessageBox();
+    EXPECT_EQ(box.text, "Failed to load string.");
+    EXPECT_EQ(box.owner, Ask<HWND>([] { return hwndClient; }));
+    EXPECT_EQ(box.style, MB_ERROR);
+    EXPECT_EQ(s.driver().alarms(), std::vector<ULONG>{WA_ERROR});
+    EXPECT_FALSE(ShownFontDialog());
+    AnswerMessageBox(MBID_OK);
+    EXPECT_FALSE(ShownFontDialog());
+    EXPECT_FALSE(ShownMessageBox());
+    EXPECT_TRUE(ReadAppearance() == before);
+    EXPECT_EQ(PointSizeInEffect(), 0);
   });
 }
 

@@ -11,7 +11,7 @@
 
 #include "platform/pm/helprequest.h"
 #include "resources/ids.h"
-#include "resources/resources.h"
+#include "tests/scenarios/support/damaged_resources.h"
 #include "tests/scenarios/support/feature_support.h"
 
 namespace scenario {
@@ -150,6 +150,35 @@ INSTANTIATE_TEST_SUITE_P(Libraries, FeatureHelpUnavailable,
                                          BrokenLibrary{"Empty", ""}),
                          [](const auto& library) { return std::string(library.param.what); });
 
+class FeatureHelpWithoutItsString : public testing::TestWithParam<USHORT> {};
+
+// The help window's title or the library's name missing: message 11 over the client without an
+// alarm, and no help for the run.
+TEST_P(FeatureHelpWithoutItsString, ProgramRunsOnWithMessage11AndWithoutHelp) {
+  Scenario s;
+  DamagedResources damaged;
+  damaged.withoutString(GetParam()).install();
+  s.run({}, [&s] {
+    MessageBoxInfo box = WaitForMessageBox();
+    EXPECT_EQ(box.text, "Failed to load string.");
+    EXPECT_EQ(box.owner, Client());
+    EXPECT_EQ(box.style, MB_ERROR);
+    EXPECT_TRUE(s.driver().alarms().empty());
+    Answer(MBID_OK);
+    EXPECT_FALSE(ShownMessageBox());
+    EXPECT_FALSE(HelpAvailable());
+    EXPECT_EQ(Ask<HWND>([] { return hwndHelpInstance; }), NULLHANDLE);
+    EXPECT_FALSE(MenuItemEnabled(IDM_HELP, IDM_HELP_INDEX));
+    TheUser().pressKey(VK_F1);
+    EXPECT_EQ(ShownHelpPanel(), -1);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Strings, FeatureHelpWithoutItsString,
+                         testing::Values(IDS_HELPTITLE, IDS_HELPLIBRARY), [](const auto& string) {
+                           return string.param == IDS_HELPTITLE ? "Title" : "Library";
+                         });
+
 // A library without the panels asked for: the help manager answers with an error.
 TEST(FeatureHelp, FailedRequestsShowMessage13) {
   Scenario s;
@@ -197,13 +226,8 @@ TEST(FeatureHelp, TutorialIsAPlainNote) {
 
 TEST(FeatureHelp, TutorialWithoutItsMessageOnlySoundsTheAlarm) {
   Scenario s;
-  static std::vector<StringDef> messages;
-  static ResourceSet resources = tessaryResources;
-  for (std::size_t i = 0; i < resources.messageCount; ++i)
-    if (resources.messages[i].id != IDMSG_YOURTUTORIAL) messages.push_back(resources.messages[i]);
-  resources.messages = messages.data();
-  resources.messageCount = messages.size();
-  WinSetResources(&resources);
+  DamagedResources damaged;
+  damaged.withoutMessage(IDMSG_YOURTUTORIAL).install();
   s.run({}, [&s] {
     Command(IDM_HELP_TUTORIAL);
     EXPECT_FALSE(ShownMessageBox());

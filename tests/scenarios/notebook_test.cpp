@@ -54,20 +54,33 @@ TEST(Notebook, CardsStandInSortOrderBehindTheirLetterDividers) {
 
 TEST(Notebook, EqualTabTextsAndTextsWithoutALetterEachGetTheirOwnPage) {
   Scenario s;
+  // Beside the letters: the bytes just before and just past 'A' to 'Z' and 'a' to 'z'.
   WriteDeckFile(s.path("deck"), {{"smith", "b"},
                                  {"Smith", "a"},
                                  {"_zeta", "z"},
                                  {"\x90mile", "e"},
                                  {"", "empty"},
                                  {"7 Seas", "7"},
-                                 {"Zola", "o"}});
+                                 {"Zola", "o"},
+                                 {"[note", "bracket"},
+                                 {"@home", "at"},
+                                 {"`tick", "grave"},
+                                 {"{brace", "brace"}});
   s.run({s.path("deck")}, [] {
-    // '_' (95) sorts before every folded letter, a byte of 128 or more after 'z'; equal texts
-    // keep their slot order.
-    EXPECT_THAT(Tabs(), ElementsAre("", "7 Seas", "_zeta", "~S", "smith", "Smith", "~Z", "Zola",
-                                    "\x90mile"));
+    // Capitals sort as small letters, so '@', '[', '_' and '`' come before every letter, '{' and
+    // bytes of 128 or more after 'z'; equal texts keep their slot order. Only letters get a
+    // divider.
+    EXPECT_THAT(Tabs(), ElementsAre("", "7 Seas", "@home", "[note", "_zeta", "`tick", "~S", "smith",
+                                    "Smith", "~Z", "Zola", "{brace", "\x90mile"));
     EXPECT_EQ(TopTab(), "");
     EXPECT_EQ(NotesText(), "empty");
+    auto entries = Ask<std::vector<LetterTabEntry>>(
+        [] { return std::vector<LetterTabEntry>(LetterTabTable, LetterTabTable + 26); });
+    for (int letter = 0; letter < 26; ++letter)
+      EXPECT_EQ(entries[letter].letterPageId != 0, letter == 'S' - 'A' || letter == 'Z' - 'A')
+          << static_cast<char>('A' + letter);
+    ClickTab("[note");
+    EXPECT_EQ(NotesText(), "bracket");
     Close();
   });
 }

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 
 #include "resources/ids.h"
+#include "tests/scenarios/support/ownprocess.h"
 #include "tests/scenarios/support/scenario.h"
 
 namespace scenario {
@@ -67,11 +66,11 @@ TEST(RoundTrip, SavedDeckReopensInAnotherProcess) {
   });
 
   std::string reportPath = s.path("report");
-  std::string command = std::string(kDeckVariable) + "='" + deckPath + "' " + kReportVariable +
-                        "='" + reportPath + "' /proc/" + std::to_string(::getpid()) +
-                        "/exe --gtest_filter=RoundTrip.ReopenedDeck > '" + s.path("child.log") +
-                        "' 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << ReadBytes(s.path("child.log"));
+  ASSERT_EQ(RunTestInOwnProcess("RoundTrip.ReopenedDeck",
+                                {{kDeckVariable, deckPath}, {kReportVariable, reportPath}},
+                                s.path("child.log")),
+            0)
+      << ReadBytes(s.path("child.log"));
 
   std::vector<Card> expected = {kTyped[2], kTyped[0], kTyped[1]};  // in sort order
   std::vector<std::string> shown;

@@ -9,10 +9,12 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/pm/helpwindow.h"
 #include "prefs/settings.h"
 #include "resources/ids.h"
-#include "resources/resources.h"
+#include "shell/help.h"
 #include "shell/shared.h"
+#include "tests/scenarios/support/damaged_resources.h"
 #include "tests/scenarios/support/scenario.h"
 #include "view/worker.h"
 
@@ -185,16 +187,23 @@ TEST(Startup, AMinimisedWindowIsSavedWithItsMinimisedPlacement) {
                                                   minimised.cy, CLR_WHITE, CLR_BLACK, CLR_WHITE));
 }
 
-TEST(Shutdown, TheWorkerStopsBeforeTheExitRoutineDestroysTheFrame) {
+TEST(Shutdown, HelpEndsAndTheWorkerStopsBeforeTheExitRoutineDestroysTheFrame) {
   Scenario s;
   HWND worker = NULLHANDLE;
+  HWND help = NULLHANDLE;
   s.beforeExit([&] {
     EXPECT_TRUE(WinIsWindow(habMain, hwndFrame));
+    EXPECT_FALSE(WinIsWindow(habMain, help));
+    EXPECT_EQ(pm::FindHelpWindow(help), nullptr);
     EXPECT_FALSE(WinIsWindow(habMain, worker));
   });
   s.run({}, [&] {
     worker = Ask<HWND>([] { return hwndWorker; });
     EXPECT_NE(worker, NULLHANDLE);
+    help = Ask<HWND>([] { return hwndHelpInstance; });
+    EXPECT_NE(help, NULLHANDLE);
+    Choose(IDM_HELP_GENERAL);
+    EXPECT_TRUE(Inspect(help).visible);
     Close();
   });
   EXPECT_FALSE(WinIsWindow(habMain, hwndFrame));
@@ -214,15 +223,10 @@ class StartupFailure : public ::testing::TestWithParam<Failure> {};
 TEST_P(StartupFailure, ShowsItsMessageAndEndsWithCode1) {
   const Failure& failure = GetParam();
   Scenario s;
-  std::vector<StringDef> strings;
-  for (std::size_t i = 0; i < tessaryResources.stringCount; ++i)
-    if (tessaryResources.strings[i].id != failure.missingString)
-      strings.push_back(tessaryResources.strings[i]);
-  ResourceSet damaged = tessaryResources;
-  damaged.strings = strings.data();
-  damaged.stringCount = strings.size();
-  if (failure.withoutAccelerators) damaged.accelTableCount = 0;
-  WinSetResources(&damaged);
+  DamagedResources damaged;
+  damaged.withoutString(failure.missingString);
+  if (failure.withoutAccelerators) damaged.withoutAccelerators();
+  damaged.install();
   int code = s.run({}, [&] {
     MessageBoxInfo box = WaitForMessageBox();
     EXPECT_EQ(box.text, failure.message);

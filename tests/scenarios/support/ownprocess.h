@@ -1,0 +1,18 @@
+#pragma once
+// A test of this test program run in a process of its own: a second start of the program that
+// shares nothing with the first but the files and the user profile it left.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace scenario {
+
+using Variables = std::vector<std::pair<std::string, std::string>>;
+
+// Runs the test named "Suite.Name" with these environment variables added, its standard output
+// and standard error in the file `log`. Returns its exit code, -1 when it did not end normally.
+int RunTestInOwnProcess(const std::string& test, const Variables& variables,
+                        const std::string& log);
+
+}  // namespace scenario
