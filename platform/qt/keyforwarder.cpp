@@ -33,13 +33,16 @@ KeyForwarder& KeyForwarder::instance() {
 
 bool KeyForwarder::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::ShortcutOverride:
+    case QEvent::ShortcutOverride: {
       // Keys the core must see before any Qt shortcut: every key but Alt+letter in a window with
       // a menu bar (its mnemonics). In a dialog Alt+letter is the dialog's own mnemonic, even
       // where Qt would hand it to the menu bar of the window the dialog belongs to.
-      if (!IsAltLetter(*static_cast<QKeyEvent*>(event)) || MenuBarOf(watched) == nullptr)
-        event->accept();
+      const auto& key = *static_cast<QKeyEvent*>(event);
+      // A shortcut takes its key press away, so a key seen only here also ends a lone Alt.
+      if (!IsAltAlone(key)) altAlone_ = false;
+      if (!IsAltLetter(key) || MenuBarOf(watched) == nullptr) event->accept();
       return false;
+    }
     case QEvent::KeyPress:
       return keyPressed(watched, *static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease:

@@ -71,20 +71,28 @@ TEST(Keys, TabGoesIntoTheNotesAndBackAndPagesTurnFromTheNotes) {
   });
 }
 
+// A turn gives the keyboard to the notebook, in the main window; so the user clicks back into
+// the dialog before the next mnemonic.
 TEST(Keys, InTheFindDialogAltLettersPressItsButtonsNotTheMenuBars) {
   gui::GuiProgram program(kDeck);
   program.run([] {
     OnUi([] { gui::ClickMenuBarItem("&Find"); });
     WaitUntil([] { return gui::WindowTitled("Find Card") != NULLHANDLE; }, "Find dialog");
     HWND find = AskUi<HWND>([] { return gui::WindowTitled("Find Card"); });
-    ExpectFocusOn(WinWindowFromID(find, IDC_FIND_TEXT), "the search text");
+    const HWND text = AskUi<HWND>([&] { return WinWindowFromID(find, IDC_FIND_TEXT); });
+    ExpectFocusOn(text, "the search text");
     gui::TypeText(QStringLiteral("oak"));
-    PressKey(Qt::Key_F, Qt::AltModifier);  // "~Find", not the main window's "~File"
-    WaitUntil([] { return TopTab() == "Adams"; }, "found by Alt+F");
-    EXPECT_EQ(AskUi<QString>(OpenMenuTitle), QString());
     PressKey(Qt::Key_N, Qt::AltModifier);  // "Find ~Next", not the menu bar's "~New"
-    WaitUntil([] { return TopTab() == "Clark"; }, "found by Alt+N");
+    WaitUntil([] { return TopTab() == "Clark"; }, "found after the first card by Alt+N");
     EXPECT_EQ(AskUi<HWND>([] { return gui::WindowTitled("New Card"); }), NULLHANDLE);
+    EXPECT_EQ(AskUi<QString>(OpenMenuTitle), QString());
+    OnUi([&] {
+      WidgetOf(find)->activateWindow();  // as the window manager does for a click
+      gui::ClickThroughWindow(WidgetOf(text));
+    });
+    ExpectFocusOn(text, "the search text again");
+    PressKey(Qt::Key_F, Qt::AltModifier);  // "~Find", not the main window's "~File"
+    WaitUntil([] { return TopTab() == "Adams"; }, "found from the first card by Alt+F");
     EXPECT_EQ(AskUi<QString>(OpenMenuTitle), QString());
   });
 }
@@ -111,6 +119,10 @@ TEST(Keys, F10ALoneAltAndAltWithAMnemonicOpenTheMenuBar) {
     OnUi([] { gui::ClickThroughWindow(WidgetOf(hwndNotebook)); });
     PressKey(Qt::Key_PageDown, Qt::AltModifier);
     WaitUntil([] { return TopTab() == "Baker"; }, "page turned");
+    EXPECT_EQ(AskUi<QMenu*>(gui::OpenMenu), nullptr);
+    // Nor is Alt with a menu bar command, whose key the menu bar takes.
+    PressKey(Qt::Key_N, Qt::AltModifier);
+    WaitUntil([] { return gui::WindowTitled("New Card") != NULLHANDLE; }, "New Card by Alt+N");
     EXPECT_EQ(AskUi<QMenu*>(gui::OpenMenu), nullptr);
   });
 }
