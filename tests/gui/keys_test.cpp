@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QWindow>
 
-#include "platform/pm/notebook.h"
 #include "resources/ids.h"
 #include "shell/shared.h"
 #include "tests/gui/guiprogram.h"
@@ -18,20 +16,12 @@ namespace {
 using gui::AskUi;
 using gui::OnUi;
 using gui::PressKey;
+using gui::ShownNotes;
+using gui::TopTab;
 using gui::WaitUntil;
 using gui::WidgetOf;
 
 const gui::Deck kDeck = {{"Clark", "3 Oak Lane"}, {"Baker", "Elm Street"}, {"Adams", "1 Oak Road"}};
-
-std::string TopTab() {
-  const pm::Notebook* book = pm::FindNotebook(hwndNotebook);
-  const pm::NotebookPage* page = book->pages().find(book->topPage());
-  return page != nullptr ? page->tabText : std::string();
-}
-
-QString ShownNotes() {
-  return WidgetOf<QPlainTextEdit>(hwndMle)->toPlainText();
-}
 
 void ExpectFocusOn(const HWND& window, const std::string& what) {
   WaitUntil([&] { return gui::FocusWidget() == WidgetOf(window); }, "keyboard focus on " + what);
@@ -54,7 +44,7 @@ TEST(Keys, TabGoesIntoTheNotesAndBackAndPagesTurnFromTheNotes) {
     PressKey(Qt::Key_End, Qt::ControlModifier);
     gui::TypeText(QStringLiteral(" B"));  // B is also a tab's mnemonic: here it is typed
     WaitUntil([] { return ShownNotes() == "1 Oak Road B"; }, "typed into the notes");
-    EXPECT_EQ(TopTab(), "Adams");
+    EXPECT_EQ(AskUi<std::string>(TopTab), "Adams");
     PressKey(Qt::Key_PageDown, Qt::AltModifier);
     WaitUntil([] { return TopTab() == "Baker" && ShownNotes() == "Elm Street"; }, "next card");
     ExpectFocusOn(hwndNotebook, "the notebook after the turn");
@@ -151,7 +141,7 @@ TEST(Keys, EscAltF4AndTheCloseButtonBackOutOfTheSaveQuestion) {
       backOut();
       WaitUntil([] { return QuestionBox() == nullptr; }, "the question backed out of");
       EXPECT_TRUE(AskUi<bool>([] { return WidgetOf(hwndFrame)->isVisible(); }));
-      EXPECT_EQ(ShownNotes(), "1 Oak Roads");
+      EXPECT_EQ(AskUi<QString>(ShownNotes), "1 Oak Roads");
     }
   });
 }
