@@ -102,7 +102,7 @@ MRESULT ButtonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         return MRFROMLONG(TRUE);
       }
       if (key.up()) return MRFROMLONG(FALSE);
-      return PassKeyToOwner(hwnd, mp1, mp2);
+      return PassKeyOn(hwnd, mp1, mp2);
     }
     default:
       return WinDefWindowProc(hwnd, msg, mp1, mp2);

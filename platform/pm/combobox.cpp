@@ -163,7 +163,7 @@ MRESULT ComboBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         ChooseComboBoxItem(hwnd, *target);
         return MRFROMLONG(TRUE);
       }
-      return PassKeyToOwner(hwnd, mp1, mp2);
+      return PassKeyOn(hwnd, mp1, mp2);
     }
     default:
       return WinDefWindowProc(hwnd, msg, mp1, mp2);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/pm/notebook.h"
+
 namespace pm {
 
 MRESULT NotifyOwner(HWND control, USHORT code) {
@@ -11,10 +13,11 @@ MRESULT NotifyOwner(HWND control, USHORT code) {
   return WinSendMsg(owner, WM_CONTROL, MPFROM2SHORT(id, code), MPFROMHWND(control));
 }
 
-MRESULT PassKeyToOwner(HWND control, MPARAM mp1, MPARAM mp2) {
-  const HWND owner = WinQueryWindow(control, QW_OWNER);
-  if (owner == NULLHANDLE) return MRFROMLONG(FALSE);
-  return WinSendMsg(owner, WM_CHAR, mp1, mp2);
+MRESULT PassKeyOn(HWND control, MPARAM mp1, MPARAM mp2) {
+  HWND next = NotebookShowing(control);
+  if (next == NULLHANDLE) next = WinQueryWindow(control, QW_OWNER);
+  if (next == NULLHANDLE) return MRFROMLONG(FALSE);
+  return WinSendMsg(next, WM_CHAR, mp1, mp2);
 }
 
 void StoreWindowText(HWND hwnd, const std::string& text) {

@@ -11,9 +11,10 @@ namespace pm {
 // WM_CONTROL with the control's id and the notification code, sent to the owner.
 MRESULT NotifyOwner(HWND control, USHORT code);
 
-// A key the control does not use goes to its owner, the dialog, which may use it (Tab, Enter,
-// Esc, mnemonics).
-MRESULT PassKeyToOwner(HWND control, MPARAM mp1, MPARAM mp2);
+// A key the control does not use goes on: to the notebook that shows the control as its page
+// window (page turns, Tab back to the notebook), else to its owner, the dialog, which may use it
+// (Tab, Enter, Esc, mnemonics).
+MRESULT PassKeyOn(HWND control, MPARAM mp1, MPARAM mp2);
 
 // Stores the text as the window's own text, which generic readers and the driver see.
 void StoreWindowText(HWND hwnd, const std::string& text);

@@ -151,7 +151,7 @@ MRESULT EntryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       const KeyEvent key = KeyEvent::From(mp1, mp2);
       if (key.up()) return MRFROMLONG(FALSE);
       if (HandleKey(hwnd, *field, key)) return MRFROMLONG(TRUE);
-      return PassKeyToOwner(hwnd, mp1, mp2);
+      return PassKeyOn(hwnd, mp1, mp2);
     }
     default:
       return WinDefWindowProc(hwnd, msg, mp1, mp2);

@@ -11,13 +11,12 @@ namespace pm {
 
 namespace {
 
-// Enter, Esc and the buttons' mnemonic letters; 0 for any other key.
+// Enter and the buttons' mnemonic letters; 0 for any other key.
 ULONG AnswerForKey(const MessageBox& box, const KeyEvent& key) {
   const MessageBoxLayout& layout = box.layout();
   if (key.isVirtual(VK_ENTER) || key.isVirtual(VK_NEWLINE)) {
     return layout.buttons[layout.defaultButton].id;
   }
-  if (key.isVirtual(VK_ESC)) return layout.escapeAnswer.value_or(0);
   if ((key.flags & KC_CHAR) == 0 && !key.alt()) return 0;
   for (const MessageBoxButton& button : layout.buttons) {
     if (MatchesMnemonic(button.text, static_cast<char>(key.character))) return button.id;
@@ -29,9 +28,16 @@ MRESULT MessageBoxDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   const MessageBox* box = MessageBoxOf(hwnd);
   if (box == nullptr) return WinDefDlgProc(hwnd, msg, mp1, mp2);
   switch (msg) {
-    case WM_COMMAND:
-      if (box->hasButton(SHORT1FROMMP(mp1))) WinDismissDlg(hwnd, SHORT1FROMMP(mp1));
+    case WM_COMMAND: {
+      // DID_CANCEL (Esc, Alt+F4, the close button) backs out of a box that has no Cancel button.
+      const USHORT id = SHORT1FROMMP(mp1);
+      if (box->hasButton(id)) {
+        WinDismissDlg(hwnd, id);
+      } else if (id == DID_CANCEL) {
+        WinDismissDlg(hwnd, box->layout().escapeAnswer);
+      }
       return nullptr;
+    }
     case WM_HELP: {
       const HWND owner = WinQueryWindow(hwnd, QW_OWNER);
       return owner != NULLHANDLE ? WinSendMsg(owner, WM_HELP, mp1, mp2) : nullptr;
@@ -39,6 +45,15 @@ MRESULT MessageBoxDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_CHAR: {
       const KeyEvent key = KeyEvent::From(mp1, mp2);
       if (key.up()) return MRFROMLONG(FALSE);
+      if (key.isVirtual(VK_ESC)) {
+        WinSendMsg(hwnd, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+        return MRFROMLONG(TRUE);
+      }
+      if (key.alt() && key.isVirtual(VK_F4)) {
+        // A box is no frame, so the system's Alt+F4 is its own: the close button's command.
+        WinSendMsg(hwnd, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+        return MRFROMLONG(TRUE);
+      }
       const ULONG answer = AnswerForKey(*box, key);
       if (answer == 0) return MRFROMLONG(FALSE);
       PressMessageBoxButton(hwnd, answer);

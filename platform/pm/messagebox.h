@@ -36,8 +36,9 @@ const MessageBox* MessageBoxOf(HWND hwnd);
 
 // Input actions, run on the UI thread inside an input closure: the user pressed a button (an
 // MBID_* value; MBID_HELP for the Help button, which sends WM_HELP to the owner). Keys reach
-// the box as WM_CHAR: Enter answers with the default button, Esc with the cancel-like one (see
-// MessageBoxLayout), a letter with the button it marks.
+// the box as WM_CHAR: Enter answers with the default button, a letter with the button it marks,
+// Esc and Alt+F4 as the close button (SC_CLOSE, a DID_CANCEL command) do, with the layout's
+// escape answer (see MessageBoxLayout).
 void PressMessageBoxButton(HWND hwnd, ULONG id);
 
 }  // namespace pm

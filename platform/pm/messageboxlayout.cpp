@@ -58,11 +58,9 @@ MessageBoxLayout LayoutForStyle(ULONG style) {
   layout.buttons = ButtonsFor(style & 0x000Fu);
   const std::size_t wanted = (style & 0x0300u) >> 8;
   layout.defaultButton = wanted < layout.buttons.size() ? wanted : 0;
-  // A box with a single button lets Esc press it; otherwise Esc means Cancel where it exists.
-  for (const MessageBoxButton& button : layout.buttons) {
-    if (button.id == MBID_CANCEL) layout.escapeAnswer = MBID_CANCEL;
-  }
-  if (layout.buttons.size() == 1) layout.escapeAnswer = layout.buttons.front().id;
+  // A box with a single button lets Esc press it; any other box is backed out of as Cancel,
+  // with or without a Cancel button, as a dialog's Esc is DID_CANCEL.
+  layout.escapeAnswer = layout.buttons.size() == 1 ? layout.buttons.front().id : MBID_CANCEL;
   layout.icon = IconFor(style);
   layout.helpButton = (style & MB_HELP) != 0;
   return layout;

@@ -1,8 +1,8 @@
 #pragma once
 // What a message box style asks for: its buttons in order, which one is the default (Enter),
-// which one Esc presses, and its icon.
+// what Esc answers (the single button of a one-button box, else MBID_CANCEL, also where no
+// Cancel button is shown), and its icon.
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +20,7 @@ enum class MessageBoxIcon { kNone, kQuestion, kWarning, kInformation, kError };
 struct MessageBoxLayout {
   std::vector<MessageBoxButton> buttons;
   std::size_t defaultButton = 0;
-  std::optional<ULONG> escapeAnswer;  // none where no button means "cancel"
+  ULONG escapeAnswer = MBID_CANCEL;  // Esc, Alt+F4 and the close button
   MessageBoxIcon icon = MessageBoxIcon::kNone;
   bool helpButton = false;  // MB_HELP: a Help button that sends WM_HELP and answers nothing
 };

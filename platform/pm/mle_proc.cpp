@@ -183,9 +183,9 @@ static MRESULT MleWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_CHAR:
       if (HandleMleKey(*mle, SHORT1FROMMP(mp1), SHORT1FROMMP(mp2), SHORT2FROMMP(mp2)))
         return MRFROMLONG(TRUE);
-      // Keys the field has no use for (Esc, function keys) belong to its
-      // owner, so that a dialog still answers them while the notes have the focus.
-      return PassKeyToOwner(hwnd, mp1, mp2);
+      // Keys the field has no use for (Esc, function keys, Alt+Page Down) belong to the notebook
+      // it is a page of, or to its owner, so that a dialog still answers them.
+      return PassKeyOn(hwnd, mp1, mp2);
     case WM_PAINT:
       return Paint(hwnd, *mle);
     case WM_SETWINDOWPARAMS:

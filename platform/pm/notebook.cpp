@@ -9,6 +9,21 @@ const Notebook* FindNotebook(HWND hwnd) {
   return GetWindowObjectAs<Notebook>(hwnd);
 }
 
+HWND NotebookShowing(HWND window) {
+  const auto shows = [window](HWND candidate) {
+    const Notebook* book = FindNotebook(candidate);
+    return book != nullptr && book->shownPageWindow() == window;
+  };
+  const HWND parent = WinQueryWindow(window, QW_PARENT);
+  if (parent == NULLHANDLE) return NULLHANDLE;
+  if (shows(parent)) return parent;
+  for (HWND sibling = WinQueryWindow(parent, QW_TOP); sibling != NULLHANDLE;
+       sibling = WinQueryWindow(sibling, QW_NEXT)) {
+    if (sibling != window && shows(sibling)) return sibling;
+  }
+  return NULLHANDLE;
+}
+
 void Notebook::changed(unsigned what) const {
   NotifyChanged(hwnd_, what);
 }

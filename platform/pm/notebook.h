@@ -82,4 +82,8 @@ class Notebook : public WindowObject {
 // The notebook of a window, or nullptr when it is none. UI thread only.
 const Notebook* FindNotebook(HWND hwnd);
 
+// The notebook (the window's parent or a sibling) that shows the window as its page window;
+// NULLHANDLE when none does. UI thread only.
+HWND NotebookShowing(HWND window);
+
 }  // namespace pm

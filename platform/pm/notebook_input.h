@@ -6,7 +6,10 @@
 //   Right or Down / Left or Up    the next / previous page that has a tab of the same kind
 //                                 (major or minor) as the top page, or any page when it has none;
 //   a letter or digit             the next major-tab page (after the top page, wrapping) whose
-//                                 tab mnemonic is that character, letter case aside.
+//                                 tab mnemonic is that character, letter case aside;
+//   Tab or Shift+Tab              the focus to the top page's window, and from it (which passes
+//                                 on the keys it does not use) back to the notebook.
+// Keys the notebook does not use go on to its owner.
 
 #include "platform/pm/pmwin.h"
 

@@ -50,4 +50,14 @@ ULONG PageForKey(const Notebook& notebook, USHORT flags, USHORT character, USHOR
   return letterOrDigit ? PageForMnemonic(pages, top, key) : 0;
 }
 
+HWND TabTarget(const Notebook& notebook, USHORT flags, USHORT virtualKey) {
+  if ((flags & (KC_KEYUP | KC_ALT)) != 0 || (flags & KC_VIRTUALKEY) == 0) return NULLHANDLE;
+  if (virtualKey != VK_TAB && virtualKey != VK_BACKTAB) return NULLHANDLE;
+  if (WinQueryFocus(HWND_DESKTOP) != notebook.hwnd()) return notebook.hwnd();
+  const HWND page = notebook.shownPageWindow();
+  if (page == NULLHANDLE || !WinIsWindowVisible(page) || !WinIsWindowEnabled(page))
+    return NULLHANDLE;
+  return page;
+}
+
 }  // namespace pm

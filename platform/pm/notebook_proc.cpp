@@ -6,6 +6,7 @@
 #include "platform/driver/driver.h"
 #include "platform/driver/notify.h"
 #include "platform/pm/classes.h"
+#include "platform/pm/controlsupport.h"
 #include "platform/pm/notebook.h"
 #include "platform/pm/notebook_input.h"
 #include "platform/pm/notebook_keys.h"
@@ -132,8 +133,12 @@ static MRESULT NotebookWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) 
                       LONGFROMMP(mp1) ? book->pages().next(top) : book->pages().prev(top));
     }
     case WM_CHAR: {
+      if (const HWND next = TabTarget(*book, SHORT1FROMMP(mp1), SHORT2FROMMP(mp2))) {
+        WinSetFocus(HWND_DESKTOP, next);
+        return MRFROMLONG(TRUE);
+      }
       ULONG page = PageForKey(*book, SHORT1FROMMP(mp1), SHORT1FROMMP(mp2), SHORT2FROMMP(mp2));
-      if (page == 0) break;
+      if (page == 0) return PassKeyOn(hwnd, mp1, mp2);
       book->turnTo(page);
       return MRFROMLONG(TRUE);
     }

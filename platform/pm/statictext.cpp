@@ -16,7 +16,7 @@ MRESULT StaticTextProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       SetWindowObject(hwnd, std::make_unique<StaticText>());
       return MRFROMLONG(FALSE);
     case WM_CHAR:
-      return PassKeyToOwner(hwnd, mp1, mp2);
+      return PassKeyOn(hwnd, mp1, mp2);
     default:
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }

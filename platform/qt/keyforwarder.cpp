@@ -1,11 +1,30 @@
 #include "platform/qt/keyforwarder.h"
 
 #include <QKeyEvent>
+#include <QWidget>
 
 #include "platform/qt/coreinput.h"
 #include "platform/qt/keytranslator.h"
+#include "platform/qt/menubarmirror.h"
 
 namespace pm::qt {
+
+namespace {
+
+QMenuBar* MenuBarOf(QObject* watched) {
+  return MenuBarOfWindow(qobject_cast<QWidget*>(watched));
+}
+
+// Alt by itself: the key's own modifier flag may or may not be set, as platforms differ.
+bool IsAltAlone(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Alt && (key.modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
+}
+
+bool IsAltLetter(const QKeyEvent& key) {
+  return (key.modifiers() & Qt::AltModifier) && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z;
+}
+
+}  // namespace
 
 KeyForwarder& KeyForwarder::instance() {
   static KeyForwarder forwarder;
@@ -13,19 +32,47 @@ KeyForwarder& KeyForwarder::instance() {
 }
 
 bool KeyForwarder::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ShortcutOverride) {
-    // Keys the core must see before any Qt shortcut: every key but Alt+letter (menu mnemonics).
-    auto* key = static_cast<QKeyEvent*>(event);
-    bool altLetter =
-        (key->modifiers() & Qt::AltModifier) && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z;
-    if (!altLetter) event->accept();
-    return false;
+  switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+      // Keys the core must see before any Qt shortcut: every key but Alt+letter in a window with
+      // a menu bar (its mnemonics). In a dialog Alt+letter is the dialog's own mnemonic, even
+      // where Qt would hand it to the menu bar of the window the dialog belongs to.
+      const auto& key = *static_cast<QKeyEvent*>(event);
+      // A shortcut takes its key press away, so a key seen only here also ends a lone Alt.
+      if (!IsAltAlone(key)) altAlone_ = false;
+      if (!IsAltLetter(key) || MenuBarOf(watched) == nullptr) event->accept();
+      return false;
+    }
+    case QEvent::KeyPress:
+      return keyPressed(watched, *static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease:
+      return keyReleased(watched, *static_cast<QKeyEvent*>(event));
+    case QEvent::FocusOut:
+    case QEvent::MouseButtonPress:
+      altAlone_ = false;
+      return false;
+    default:
+      return QObject::eventFilter(watched, event);
   }
-  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-    return QObject::eventFilter(watched, event);
-  auto* key = static_cast<QKeyEvent*>(event);
-  if (event->type() == QEvent::KeyRelease) return true;  // the core acts on presses
-  if (auto k = TranslateKey(*key)) input::Key(k->flags, k->character, k->virtualKey, k->scanCode);
+}
+
+bool KeyForwarder::keyPressed(QObject* watched, const QKeyEvent& key) {
+  altAlone_ = IsAltAlone(key);
+  if (key.key() == Qt::Key_F10 && key.modifiers() == Qt::NoModifier) {
+    if (QMenuBar* bar = MenuBarOf(watched)) {
+      OpenMenuBarFromKeyboard(bar);
+      return true;
+    }
+  }
+  if (auto k = TranslateKey(key)) input::Key(k->flags, k->character, k->virtualKey, k->scanCode);
+  return true;
+}
+
+bool KeyForwarder::keyReleased(QObject* watched, const QKeyEvent& key) {
+  // The core acts on presses; a release only ends a lone Alt, which opens the menu bar.
+  if (!altAlone_ || !IsAltAlone(key) || key.isAutoRepeat()) return true;
+  altAlone_ = false;
+  if (QMenuBar* bar = MenuBarOf(watched)) OpenMenuBarFromKeyboard(bar);
   return true;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // Hands every key a mirrored widget receives to the core as keyboard input, instead of letting
 // the widget act on it: the core's window (with its accelerators, dialog keys and mnemonics)
-// decides, and the widget shows the outcome. Qt's own shortcuts (the menu bar's mnemonics) still
-// come first.
+// decides, and the widget shows the outcome. The menu bar's keys stay Qt's in a window that has
+// one: Alt+letter (its mnemonics), F10 and a lone Alt (pressed and released with no other key),
+// which open it.
 
 #include <QObject>
+
+class QKeyEvent;
 
 namespace pm::qt {
 
@@ -16,6 +19,12 @@ class KeyForwarder : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool keyPressed(QObject* watched, const QKeyEvent& key);
+  bool keyReleased(QObject* watched, const QKeyEvent& key);
+
+  bool altAlone_ = false;  // Alt is down and no other key or click came since
 };
 
 }  // namespace pm::qt

@@ -19,4 +19,22 @@ void MenuBarMirror::childChanged(HWND child, unsigned changes) {
   if (changes & kChangeMenu) builder_->refresh();
 }
 
+QMenuBar* MenuBarOfWindow(const QWidget* widget) {
+  if (widget == nullptr) return nullptr;
+  const QWidget* window = widget->window();
+  // Dialogs are child objects of the main window too: only the window's own bar counts.
+  for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+    if (bar->window() == window) return bar;
+  return nullptr;
+}
+
+void OpenMenuBarFromKeyboard(QMenuBar* bar) {
+  for (QAction* action : bar->actions()) {
+    if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
+      bar->setActiveAction(action);
+      return;
+    }
+  }
+}
+
 }  // namespace pm::qt

@@ -12,6 +12,7 @@
 #include "platform/driver/input.h"
 #include "platform/pm/messagebox.h"
 #include "platform/qt/appicon.h"
+#include "platform/qt/coreinput.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/cp437.h"
 #include "platform/qt/keyforwarder.h"
@@ -28,12 +29,7 @@ class BoxDialog : public QDialog {
  protected:
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
-    HWND box = hwnd_;
-    PostInput([box] {
-      const MessageBox* core = MessageBoxOf(box);
-      if (core != nullptr && core->layout().escapeAnswer)
-        PressMessageBoxButton(box, *core->layout().escapeAnswer);
-    });
+    input::Close(hwnd_);
   }
   void reject() override {}  // Esc reaches the core's box as a key
 

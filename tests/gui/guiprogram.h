@@ -98,6 +98,10 @@ void TypeText(const QString& text);
 void ClickThroughWindow(QWidget* widget);
 // UI thread only: the widget with Qt's keyboard focus (nullptr when none).
 QWidget* FocusWidget();
+// UI thread only: the tab text of the notebook's top page (empty when none) and the text the
+// notes editor shows.
+std::string TopTab();
+QString ShownNotes();
 
 // The card file's bytes, or empty when it cannot be read.
 std::string ReadFile(const std::string& path);

@@ -21,6 +21,8 @@ namespace {
 
 using gui::AskUi;
 using gui::OnUi;
+using gui::ShownNotes;
+using gui::TopTab;
 using gui::WaitUntil;
 using gui::WidgetOf;
 
@@ -35,16 +37,6 @@ ULONG PageWithTab(const std::string& text) {
   for (const pm::NotebookPage& page : pm::FindNotebook(hwndNotebook)->pages().pages())
     if (page.tabText == text) return page.id;
   return 0;
-}
-
-std::string TopTab() {
-  const pm::Notebook* book = pm::FindNotebook(hwndNotebook);
-  const pm::NotebookPage* page = book->pages().find(book->topPage());
-  return page != nullptr ? page->tabText : std::string();
-}
-
-QString ShownNotes() {
-  return WidgetOf<QPlainTextEdit>(hwndMle)->toPlainText();
 }
 
 // True when the card is on top and its notes are what the notes editor shows.

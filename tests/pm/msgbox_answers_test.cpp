@@ -10,6 +10,7 @@
 
 #include "platform/null/automation.h"
 #include "platform/null/automation_dialogs.h"
+#include "platform/null/user.h"
 #include "platform/null/windowfinder.h"
 #include "platform/pm/userinput.h"
 #include "tests/pm/support/dialogtesting.h"
@@ -102,9 +103,14 @@ struct KeyCase {
   ULONG answer;
 };
 
-void Press(HWND box, USHORT vk) {
-  pm::automation::Act(
-      [box, vk] { WinPostMsg(box, WM_CHAR, MPFROMSHORT(KC_VIRTUALKEY), MPFROM2SHORT(0, vk)); });
+void Press(HWND box, USHORT vk, USHORT modifiers = 0) {
+  pm::automation::Act([box, vk, modifiers] {
+    WinPostMsg(box, WM_CHAR, MPFROMSHORT(KC_VIRTUALKEY | modifiers), MPFROM2SHORT(0, vk));
+  });
+}
+
+void CloseButton(HWND box) {
+  pm::automation::User().clickCloseButton(box);
 }
 
 void Letter(HWND box, char c) {
@@ -113,15 +119,21 @@ void Letter(HWND box, char c) {
   });
 }
 
-TEST_F(MessageBoxes, EnterGivesTheDefaultButtonEscTheCancelLikeOneALetterItsButton) {
+TEST_F(MessageBoxes, EnterGivesTheDefaultButtonALetterItsButtonEscAndCloseBackOut) {
   const KeyCase cases[] = {
       {"Enter", MB_YESNO | MB_DEFBUTTON2, [](HWND b) { Press(b, VK_ENTER); }, MBID_NO},
       {"Enter on the keypad", MB_OKCANCEL, [](HWND b) { Press(b, VK_NEWLINE); }, MBID_OK},
       {"Esc with Cancel", MB_YESNOCANCEL, [](HWND b) { Press(b, VK_ESC); }, MBID_CANCEL},
       {"Esc on a single button", MB_OK, [](HWND b) { Press(b, VK_ESC); }, MBID_OK},
-      {"Esc without a cancel-like button does nothing", MB_YESNO,
+      // Without a Cancel button the box is still backed out of, as Cancel.
+      {"Esc on Yes and No", MB_YESNO | MB_QUERY, [](HWND b) { Press(b, VK_ESC); }, MBID_CANCEL},
+      {"Alt+F4 on Yes and No", MB_YESNO, [](HWND b) { Press(b, VK_F4, KC_ALT); }, MBID_CANCEL},
+      {"the close button on Yes and No", MB_YESNO, CloseButton, MBID_CANCEL},
+      {"the close button with Cancel", MB_YESNOCANCEL, CloseButton, MBID_CANCEL},
+      {"the close button on a single button", MB_OK, CloseButton, MBID_OK},
+      {"F4 without Alt does nothing", MB_YESNO,
        [](HWND b) {
-         Press(b, VK_ESC);
+         Press(b, VK_F4);
          EXPECT_TRUE(ShownMessageBox().has_value());
          AnswerMessageBox(MBID_YES);
        },

@@ -12,6 +12,8 @@
 #include "platform/pm/notebook.h"
 #include "platform/pm/notebook_input.h"
 #include "platform/pm/pmbook.h"
+#include "platform/pm/pmmle.h"
+#include "platform/pm/userinput.h"
 
 namespace {
 
@@ -27,6 +29,10 @@ MRESULT OwnerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (onSelected) onSelected(*notify);
     events.push_back("handled " + std::to_string(notify->ulPageIdNew));
     return MRFROMLONG(0);
+  }
+  if (msg == WM_CHAR && (SHORT1FROMMP(mp1) & KC_KEYUP) == 0) {
+    events.push_back("owner key " + std::to_string(SHORT2FROMMP(mp2)));
+    return MRFROMLONG(FALSE);
   }
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
@@ -221,12 +227,13 @@ TEST_F(NotebookWindowTest, UserInputTurnsPagesAndNotifies) {
   EXPECT_EQ(top(), a);
   key(KC_CHAR, 'b', 0);  // the mnemonic of the divider's tab, letter case aside
   EXPECT_EQ(top(), dividerB);
-  key(KC_VIRTUALKEY, 0, VK_LEFT);  // no major tab before the divider
+  key(KC_VIRTUALKEY, 0, VK_LEFT);  // no major tab before the divider: the owner's to use
   EXPECT_EQ(top(), dividerB);
-  EXPECT_EQ(events, (std::vector<std::string>{sel(a, dividerB), handled(dividerB), sel(dividerB, b),
-                                              handled(b), sel(b, a), handled(a), sel(a, dividerB),
-                                              handled(dividerB), sel(dividerB, a), handled(a),
-                                              sel(a, dividerB), handled(dividerB)}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{
+                sel(a, dividerB), handled(dividerB), sel(dividerB, b), handled(b), sel(b, a),
+                handled(a), sel(a, dividerB), handled(dividerB), sel(dividerB, a), handled(a),
+                sel(a, dividerB), handled(dividerB), "owner key " + std::to_string(VK_LEFT)}));
 }
 
 TEST_F(NotebookWindowTest, OneWindowServesManyPagesAndIsShownAndSizedOnEachTurn) {
@@ -345,6 +352,58 @@ TEST_F(NotebookWindowTest, DeletingTheTopPageBringsTheNextOnTop) {
   EXPECT_EQ(top(), a);  // nothing behind it: the page before
   EXPECT_EQ(events, (std::vector<std::string>{sel(0, c), handled(c), sel(0, a), handled(a)}));
   EXPECT_FALSE(LONGFROMMR(send(BKM_DELETEPAGE, MPFROMLONG(b), MPFROMSHORT(BKA_SINGLE))));
+}
+
+// Tab and Shift+Tab go between the notebook and the window on its page; the keys that window
+// has no use for reach the notebook (which turns pages from there) and then the owner.
+TEST_F(NotebookWindowTest, TabMovesBetweenTheNotebookAndItsPageWindowWhoseUnusedKeysReachIt) {
+  ULONG a = insert(0, BKA_MINOR, BKA_FIRST);
+  ULONG b = insert(0, BKA_MINOR, BKA_LAST);
+  ULONG divider = insert(0, BKA_MAJOR, BKA_LAST);
+  HWND notes =
+      WinCreateWindow(owner, WC_MLE, "", 0, 0, 0, 0, 0, owner, HWND_TOP, 2, nullptr, nullptr);
+  send(BKM_SETPAGEWINDOWHWND, MPFROMLONG(a), MPFROMHWND(notes));
+  send(BKM_SETPAGEWINDOWHWND, MPFROMLONG(b), MPFROMHWND(notes));
+  WinSetFocus(HWND_DESKTOP, book);
+  pump();
+  events.clear();
+  auto press = [&](USHORT flags, USHORT vk, USHORT ch = 0) {
+    pm::input::Key(flags, vk, ch);
+    pump();
+  };
+  auto focus = [] { return WinQueryFocus(HWND_DESKTOP); };
+  auto text = [&] {
+    char buffer[16] = {};
+    WinQueryWindowText(notes, sizeof buffer, buffer);
+    return std::string(buffer);
+  };
+
+  press(KC_VIRTUALKEY, VK_TAB);
+  EXPECT_EQ(focus(), notes);
+  press(KC_CHAR, 0, 'a');        // typed into the notes, not a tab mnemonic
+  press(KC_VIRTUALKEY, VK_TAB);  // the notes keep Tab as a character
+  EXPECT_EQ(text(), "a\t");
+  press(KC_VIRTUALKEY | KC_ALT, VK_PAGEDOWN);
+  EXPECT_EQ(top(), b);
+  EXPECT_EQ(focus(), notes);
+  press(KC_VIRTUALKEY, VK_ESC);
+  press(KC_VIRTUALKEY | KC_SHIFT, VK_BACKTAB);
+  EXPECT_EQ(focus(), book);
+  press(KC_VIRTUALKEY | KC_SHIFT, VK_BACKTAB);  // the notebook's only other stop
+  EXPECT_EQ(focus(), notes);
+  press(KC_VIRTUALKEY | KC_ALT, VK_PAGEUP);
+  EXPECT_EQ(top(), a);
+  press(KC_VIRTUALKEY | KC_CTRL, VK_TAB);
+  EXPECT_EQ(focus(), book);
+
+  // With no window on the top page, Tab stays and goes on to the owner.
+  turn(divider);
+  press(KC_VIRTUALKEY, VK_TAB);
+  EXPECT_EQ(focus(), book);
+  EXPECT_EQ(events,
+            (std::vector<std::string>{sel(a, b), handled(b), "owner key " + std::to_string(VK_ESC),
+                                      sel(b, a), handled(a), sel(a, divider), handled(divider),
+                                      "owner key " + std::to_string(VK_TAB)}));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "resources/ids.h"
 #include "shell/shared.h"
 #include "tests/scenarios/support/scenario.h"
@@ -53,6 +55,35 @@ TEST(CloseSequence, YesSavesTheNotesOnTopIntoTheFile) {
   });
   EXPECT_THAT(DeckInFile(s.path("deck")),
               ElementsAre(Card{"adams", "1 Road 5"}, Card{"Cole", "3 Hill"}));
+}
+
+// Esc, Alt+F4 and the box's close button back out of the question as Cancel.
+TEST(CloseSequence, BackingOutOfTheQuestionKeepsTheWindowAndTheChanges) {
+  Scenario s;
+  WriteDeckFile(s.path("deck"), kDeck);
+  std::string before = ReadBytes(s.path("deck"));
+  s.run({s.path("deck")}, [] {
+    TypeNotes(" 5");
+    const std::function<void(HWND)> ways[] = {
+        [](HWND) { TheUser().pressKey(VK_ESC); },
+        [](HWND) { TheUser().pressKey(VK_F4, KC_ALT); },
+        [](HWND box) { TheUser().clickCloseButton(box); },
+    };
+    for (const auto& backOut : ways) {
+      Close();
+      MessageBoxInfo box = WaitForMessageBox();
+      EXPECT_EQ(box.text, kSaveQuestion);
+      backOut(box.hwnd);
+      EXPECT_EQ(ShownMessageBox(), std::nullopt);
+      EXPECT_FALSE(ProgramEnded());
+      EXPECT_TRUE(DeckModified());
+    }
+    EXPECT_EQ(NotesText(), "1 Road 5");
+    Close();
+    Answer(MBID_NO);
+    EXPECT_TRUE(ProgramEnded());
+  });
+  EXPECT_EQ(ReadBytes(s.path("deck")), before);
 }
 
 TEST(CloseSequence, ACancelledSaveAsKeepsTheWindowAndTheChanges) {

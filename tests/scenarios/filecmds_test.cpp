@@ -242,6 +242,24 @@ TEST_P(ReplacingAChangedDeck, ACancelledSaveStopsTheCommand) {
   });
 }
 
+TEST_P(ReplacingAChangedDeck, EscOnTheQuestionStopsTheCommand) {
+  Scenario s;
+  WriteDeckFile(s.path("deck"), kDeck);
+  s.run({s.path("deck")}, [&] {
+    TypeNotes(" 5");
+    Choose(GetParam().command);
+    EXPECT_EQ(WaitForMessageBox().text, kSaveQuestion);
+    TheUser().pressKey(VK_ESC);
+    EXPECT_EQ(ShownMessageBox(), std::nullopt);
+    EXPECT_FALSE(ShownFileDialog().has_value());
+    EXPECT_EQ(Title(), "Tessary - " + s.path("deck"));
+    EXPECT_THAT(Deck(), ElementsAre(Card{"adams", "1 Road 5"}, Card{"Cole", "3 Hill"}));
+    EXPECT_TRUE(DeckModified());
+    Close();
+    Answer(MBID_NO);
+  });
+}
+
 TEST_P(ReplacingAChangedDeck, AnUnchangedDeckIsReplacedWithoutAQuestion) {
   Scenario s;
   WriteDeckFile(s.path("deck"), kDeck);

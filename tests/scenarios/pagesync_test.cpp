@@ -81,6 +81,36 @@ TEST(PageSync, EditsGoIntoTheCardThatIsLeft) {
   });
 }
 
+// Tab takes the keyboard from the notebook into the notes and Shift+Tab back; from the notes
+// Alt+Page Down still turns the page, which hands the keyboard to the notebook again.
+TEST(PageSync, TheKeyboardGoesIntoTheNotesAndTurnsPagesFromThere) {
+  Scenario s;
+  WriteDeckFile(s.path("deck"), kDeck);
+  s.run({s.path("deck")}, [] {
+    ASSERT_EQ(FocusWindow(), Notebook());
+    TheUser().pressKey(VK_TAB);
+    EXPECT_EQ(FocusWindow(), Notes());
+    TheUser().pressKey(VK_END, KC_CTRL);
+    TheUser().type(" 5");
+    EXPECT_EQ(TopTab(), "adams");
+    TheUser().pressKey(VK_PAGEDOWN, KC_ALT);
+    EXPECT_EQ(TopTab(), "Baker");
+    EXPECT_EQ(CardNamed("adams").notes, "1 Road 5");
+    EXPECT_EQ(FocusWindow(), Notebook());
+    TheUser().pressKey(VK_TAB);
+    TheUser().pressKey(VK_PAGEUP, KC_ALT);
+    EXPECT_EQ(TopTab(), "adams");
+    TheUser().pressKey(VK_TAB);
+    TheUser().pressKey(VK_BACKTAB, KC_SHIFT);
+    EXPECT_EQ(FocusWindow(), Notebook());
+    TheUser().type("c");  // a letter for the notebook again
+    EXPECT_EQ(TopTab(), "Cole");
+    EXPECT_EQ(NotesText(), "3 Hill");
+    Close();
+    Answer(MBID_NO);
+  });
+}
+
 TEST(PageSync, TurningWithoutEditingCopiesNothing) {
   Scenario s;
   WriteDeckFile(s.path("deck"), kDeck);
