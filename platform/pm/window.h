@@ -41,7 +41,7 @@ struct Window {
   const struct AccelTableDef* accelTable = nullptr;  // a frame's accelerators
   ULONG iconId = 0;                                  // a frame's icon resource, 0 for none
   HWND focusSave = NULLHANDLE;  // a top-level window's: the window in it that had the focus last
-  ULONG serial = 0;                                  // creation order
+  ULONG serial = 0;             // creation order
   bool updateEnabled = true;
   bool destroying = false;
 

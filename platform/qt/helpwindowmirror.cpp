@@ -1,5 +1,6 @@
 #include "platform/qt/helpwindowmirror.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -144,7 +145,12 @@ void HelpWindowMirror::sync(unsigned changes) {
   backButton_->setEnabled(help->canGoBack());
   forwardButton_->setEnabled(!forward_.empty());
   bool visible = (StyleOf(hwnd()) & WS_VISIBLE) != 0;
-  if ((changes & kChangeVisibility) && visible != window_->isVisible()) window_->setVisible(visible);
+  if ((changes & kChangeVisibility) && visible != window_->isVisible()) {
+    QWidget* working = QApplication::activeWindow();
+    window_->setVisible(visible);
+    // Some platforms activate every window shown all the same: the keyboard goes straight back.
+    if (visible && working != nullptr && working != window_) working->activateWindow();
+  }
   if ((changes & (kChangeVisibility | kChangeOrder)) && visible) window_->raise();
 }
 
