@@ -20,6 +20,7 @@
 #include "cards/cardfile.h"
 #include "platform/driver/driver.h"
 #include "platform/driver/input.h"
+#include "platform/pm/notebook.h"
 #include "platform/pm/resource.h"
 #include "resources/resources.h"
 #include "shell/shared.h"
@@ -224,7 +225,8 @@ void TypeText(const QString& text) {
       const QChar upper = c.toUpper();
       const auto key = upper.unicode() < 0x80 && upper.isLetterOrNumber()
                            ? static_cast<Qt::Key>(upper.unicode())
-                           : c == u' ' ? Qt::Key_Space : Qt::Key_unknown;
+                       : c == u' ' ? Qt::Key_Space
+                                   : Qt::Key_unknown;
       QTest::sendKeyEvent(QTest::Click, window, key, QString(c), Qt::NoModifier);
     });
   }
@@ -240,6 +242,12 @@ void ClickThroughWindow(QWidget* widget) {
 
 QWidget* FocusWidget() {
   return QApplication::focusWidget();
+}
+
+std::string TopTab() {
+  const pm::Notebook* book = pm::FindNotebook(hwndNotebook);
+  const pm::NotebookPage* page = book != nullptr ? book->pages().find(book->topPage()) : nullptr;
+  return page != nullptr ? page->tabText : std::string();
 }
 
 std::string ReadFile(const std::string& path) {

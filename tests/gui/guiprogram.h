@@ -99,6 +99,9 @@ void ClickThroughWindow(QWidget* widget);
 // UI thread only: the widget with Qt's keyboard focus (nullptr when none).
 QWidget* FocusWidget();
 
+// UI thread only: the tab text of the page on top of the notebook (empty when none).
+std::string TopTab();
+
 // The card file's bytes, or empty when it cannot be read.
 std::string ReadFile(const std::string& path);
 

@@ -9,7 +9,6 @@
 #include <QWindow>
 
 #include "platform/pm/helpwindow.h"
-#include "platform/pm/notebook.h"
 #include "resources/ids.h"
 #include "shell/shared.h"
 #include "tests/gui/guiprogram.h"
@@ -19,14 +18,9 @@ namespace {
 using gui::AskUi;
 using gui::ControlOf;
 using gui::OnUi;
+using gui::TopTab;
 using gui::WaitUntil;
 using gui::WidgetOf;
-
-std::string TopTab() {
-  const pm::Notebook* book = pm::FindNotebook(hwndNotebook);
-  const pm::NotebookPage* page = book->pages().find(book->topPage());
-  return page != nullptr ? page->tabText : std::string();
-}
 
 // The script's view of the core's focus.
 HWND Focus() {

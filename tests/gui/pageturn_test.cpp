@@ -21,6 +21,7 @@ namespace {
 
 using gui::AskUi;
 using gui::OnUi;
+using gui::TopTab;
 using gui::WaitUntil;
 using gui::WidgetOf;
 
@@ -35,12 +36,6 @@ ULONG PageWithTab(const std::string& text) {
   for (const pm::NotebookPage& page : pm::FindNotebook(hwndNotebook)->pages().pages())
     if (page.tabText == text) return page.id;
   return 0;
-}
-
-std::string TopTab() {
-  const pm::Notebook* book = pm::FindNotebook(hwndNotebook);
-  const pm::NotebookPage* page = book->pages().find(book->topPage());
-  return page != nullptr ? page->tabText : std::string();
 }
 
 QString ShownNotes() {
