@@ -101,6 +101,15 @@ BOOL WinDismissDlg(HWND dialog, ULONG result) {
   const bool focusInside = focus == dialog || pm::DialogItemOf(dialog, focus) != NULLHANDLE;
   if (focusInside && focus != dialog) state->savedFocus = focus;
   WinShowWindow(dialog, FALSE);
-  if (focusInside) WinSetFocus(HWND_DESKTOP, WinQueryWindow(dialog, QW_OWNER));
+  if (focusInside) {
+    // The keyboard goes back to the window that had it in the owner's window, as when the user
+    // activates that window again.
+    const HWND owner = WinQueryWindow(dialog, QW_OWNER);
+    const HWND ownerTop = pm::TopLevelOf(owner);
+    if (ownerTop != NULLHANDLE && ownerTop != dialog)
+      WinSetWindowPos(ownerTop, HWND_TOP, 0, 0, 0, 0, SWP_ACTIVATE);
+    else
+      WinSetFocus(HWND_DESKTOP, owner);
+  }
   return TRUE;
 }

@@ -18,9 +18,11 @@ MRESULT Result(ULONG code) {
   return MRFROMLONG(code);
 }
 
+// The help window comes to the front but leaves the keyboard where it is: the user reads the
+// help beside the window that asked for it and goes on typing there.
 void Show(HWND hwnd) {
   WinShowWindow(hwnd, TRUE);
-  WinSetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER | SWP_ACTIVATE);
+  WinSetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
 }
 
 MRESULT DisplayPanel(HWND hwnd, HelpWindow& help, USHORT panel) {

@@ -40,7 +40,8 @@ struct Window {
   ULONG frameFlags = 0;                              // FCF_* of a frame window
   const struct AccelTableDef* accelTable = nullptr;  // a frame's accelerators
   ULONG iconId = 0;                                  // a frame's icon resource, 0 for none
-  ULONG serial = 0;                                  // creation order
+  HWND focusSave = NULLHANDLE;  // a top-level window's: the window in it that had the focus last
+  ULONG serial = 0;             // creation order
   bool updateEnabled = true;
   bool destroying = false;
 

@@ -64,6 +64,20 @@ void ChangeFrameState(Window& w, ULONG fl) {
   Sys().notify(w.handle, kChangeStyle | kChangeGeometry);
 }
 
+// The window that gets the focus when a top-level window is activated: the one in it that had
+// the focus last while it is still there and shown, else the frame's client, else the window.
+HWND FocusOnActivation(const Window& top) {
+  if (Sys().isAncestorOrSelf(top.handle, top.focusSave)) {
+    bool shown = true;
+    for (Window* w = Sys().find(top.focusSave); w != nullptr && w->handle != top.handle;
+         w = Sys().find(w->parent))
+      shown = shown && (w->style & WS_VISIBLE) != 0;
+    if (shown) return top.focusSave;
+  }
+  HWND client = ClientOf(top.handle);
+  return client ? client : top.handle;
+}
+
 }  // namespace
 
 void SetRestoreWords(Window& frame, LONG x, LONG y, LONG cx, LONG cy) {
@@ -120,6 +134,7 @@ bool SetFocusLocked(Lock& lock, HWND hwnd) {
   if (old) Sys().notify(old, kChangeFocus);
   if (hwnd) Sys().notify(hwnd, kChangeFocus);
   HWND top = Sys().topLevelOf(hwnd);
+  if (Window* t = Sys().find(top)) t->focusSave = hwnd;
   if (top != Sys().active) {
     HWND oldActive = Sys().active;
     Sys().active = top;
@@ -176,10 +191,8 @@ bool SetWindowPosLocked(Lock& lock, HWND hwnd, HWND insertBehind, LONG x, LONG y
   if (fl & SWP_SHOW) ShowLocked(lock, hwnd, true);
   if (fl & SWP_HIDE) ShowLocked(lock, hwnd, false);
   if ((fl & SWP_ACTIVATE) && Sys().find(hwnd)) {
-    if (!Sys().focus || !Sys().isAncestorOrSelf(hwnd, Sys().focus)) {
-      HWND client = ClientOf(hwnd);
-      SetFocusLocked(lock, client ? client : hwnd);
-    }
+    if (!Sys().focus || !Sys().isAncestorOrSelf(hwnd, Sys().focus))
+      SetFocusLocked(lock, FocusOnActivation(*Sys().find(hwnd)));
   }
   return Sys().find(hwnd) != nullptr;
 }

@@ -40,15 +40,12 @@ void Focus(HWND hwnd) {
   });
 }
 
-void Activate(HWND frame, HWND remembered) {
+void Activate(HWND frame) {
   PostInput([=] {
     HWND focus = WinQueryFocus(HWND_DESKTOP);
     for (HWND h = focus; h != NULLHANDLE && h != HWND_DESKTOP; h = WinQueryWindow(h, QW_PARENT))
       if (h == frame) return;  // the focus is in it already
-    if (remembered != NULLHANDLE && WinIsWindow(NULLHANDLE, remembered))
-      pm::input::Focus(remembered);
-    else
-      WinSetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, SWP_ACTIVATE | SWP_ZORDER);
+    WinSetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, SWP_ACTIVATE | SWP_ZORDER);
   });
 }
 

@@ -20,9 +20,9 @@ void Place(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy);
 // SWP_MINIMIZE, SWP_MAXIMIZE or SWP_RESTORE.
 void SetFrameState(HWND frame, ULONG state);
 void Focus(HWND hwnd);
-// The user made the frame's window the active one: the focus goes back to the window in it that
-// had it last (remembered), else the frame is activated as the window system does it.
-void Activate(HWND frame, HWND remembered);
+// The user made the frame's window the active one: the window system activates the frame, which
+// gives the focus back to the window in it that had it last.
+void Activate(HWND frame);
 // A submenu (of the menu bar or a pop-up menu) is about to open.
 void MenuOpening(HWND submenu);
 void MenuItemChosen(HWND menu, USHORT id);

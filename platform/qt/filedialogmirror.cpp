@@ -33,7 +33,8 @@ FileDialogMirror::FileDialogMirror(HWND hwnd, MirrorHost& host) : WindowMirror(h
   dialog_->setOption(QFileDialog::DontUseNativeDialog, true);
   // The program asks its own overwrite question.
   dialog_->setOption(QFileDialog::DontConfirmOverwrite, true);
-  dialog_->setWindowModality(Qt::ApplicationModal);
+  // Modal to the owner's window only: the help window stays free to come forward and be read.
+  dialog_->setWindowModality(Qt::WindowModal);
   if (request == nullptr) return;
   dialog_->setAcceptMode(request->saveAs() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog_->setFileMode(request->saveAs() ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

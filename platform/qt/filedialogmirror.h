@@ -15,6 +15,7 @@ class FileDialogMirror : public WindowMirror {
   FileDialogMirror(HWND hwnd, MirrorHost& host);
   QWidget* widget() const override { return dialog_; }
   QWidget* childHost() const override { return nullptr; }
+  bool keepsInnerFocus() const override { return true; }
   void sync(unsigned changes) override;
 
  private:

@@ -26,7 +26,8 @@ FontDialogMirror::FontDialogMirror(HWND hwnd, MirrorHost& host) : WindowMirror(h
   dialog_ = new QFontDialog(owner != nullptr ? owner->widget() : host.mainWindow());
   dialog_->setObjectName(QStringLiteral("fontDialog"));
   dialog_->setOption(QFontDialog::DontUseNativeDialog, true);
-  dialog_->setWindowModality(Qt::ApplicationModal);
+  // Modal to the owner's window only: the help window stays free to come forward and be read.
+  dialog_->setWindowModality(Qt::WindowModal);
   if (request == nullptr) return;
   dialog_->setWindowTitle(Cp437::instance().toUnicode(request->title()));
   dialog_->setCurrentFont(FontFromDialogRequest(*request));

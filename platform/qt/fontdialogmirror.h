@@ -14,6 +14,7 @@ class FontDialogMirror : public WindowMirror {
   FontDialogMirror(HWND hwnd, MirrorHost& host);
   QWidget* widget() const override { return dialog_; }
   QWidget* childHost() const override { return nullptr; }
+  bool keepsInnerFocus() const override { return true; }
   void sync(unsigned changes) override;
 
  private:

@@ -22,7 +22,7 @@ FrameMirror::FrameMirror(HWND hwnd, MirrorHost& host) : WindowMirror(hwnd, host)
   window_ = new FrameWindow(hwnd, parent, dialog_);
   window_->setWindowIcon(AppIcon());
   window_->installEventFilter(&KeyForwarder::instance());
-  window_->onActivated([hwnd, &host] { input::Activate(hwnd, host.lastFocusIn(hwnd)); });
+  window_->onActivated([hwnd] { input::Activate(hwnd); });
 }
 
 void FrameMirror::syncTitle() {
@@ -48,7 +48,8 @@ void FrameMirror::syncPlacement(unsigned changes) {
     if (changes & kChangeVisibility) {
       bool visible = (style & WS_VISIBLE) != 0;
       if (visible && !window_->isVisible()) {
-        window_->setWindowModality(IsModalDialog(hwnd()) ? Qt::ApplicationModal : Qt::NonModal);
+        // Modal to the owner's window only: the help window stays free to come forward.
+        window_->setWindowModality(IsModalDialog(hwnd()) ? Qt::WindowModal : Qt::NonModal);
         window_->show();
       } else if (!visible && window_->isVisible()) {
         window_->hide();

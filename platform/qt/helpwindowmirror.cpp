@@ -1,5 +1,6 @@
 #include "platform/qt/helpwindowmirror.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -58,6 +59,8 @@ HelpWindowMirror::HelpWindowMirror(HWND hwnd, MirrorHost& host) : WindowMirror(h
   window_ = new HelpFrame(hwnd);
   window_->setObjectName(QStringLiteral("helpWindow"));
   window_->setWindowIcon(AppIcon());
+  // It comes to the front without taking the keyboard from the window that asked for help.
+  window_->setAttribute(Qt::WA_ShowWithoutActivating);
   window_->resize(520, 440);
   auto* layout = new QVBoxLayout(window_);
   auto* buttons = new QHBoxLayout;
@@ -141,15 +144,14 @@ void HelpWindowMirror::sync(unsigned changes) {
   }
   backButton_->setEnabled(help->canGoBack());
   forwardButton_->setEnabled(!forward_.empty());
-  if (changes & kChangeVisibility) {
-    bool visible = (StyleOf(hwnd()) & WS_VISIBLE) != 0;
-    if (visible && !window_->isVisible()) {
-      window_->show();
-      window_->raise();
-    } else if (!visible && window_->isVisible()) {
-      window_->hide();
-    }
+  bool visible = (StyleOf(hwnd()) & WS_VISIBLE) != 0;
+  if ((changes & kChangeVisibility) && visible != window_->isVisible()) {
+    QWidget* working = QApplication::activeWindow();
+    window_->setVisible(visible);
+    // Some platforms activate every window shown all the same: the keyboard goes straight back.
+    if (visible && working != nullptr && working != window_) working->activateWindow();
   }
+  if ((changes & (kChangeVisibility | kChangeOrder)) && visible) window_->raise();
 }
 
 }  // namespace pm::qt

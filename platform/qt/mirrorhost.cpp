@@ -59,7 +59,6 @@ void MirrorHost::destroyed(HWND hwnd) {
   order_.erase(std::remove(order_.begin(), order_.end(), hwnd), order_.end());
   pending_.erase(hwnd);
   if (hwnd == mainFrame_) mainFrame_ = NULLHANDLE;
-  lastFocus_.erase(hwnd);
   discard(hwnd);
 }
 
@@ -105,9 +104,10 @@ void MirrorHost::flush() {
 }
 
 void MirrorHost::syncFocus() {
-  HWND focus = WinQueryFocus(HWND_DESKTOP);
-  if (WindowMirror* frame = frameMirrorOf(focus)) lastFocus_[frame->hwnd()] = focus;
-  QWidget* target = widgetOf(focus);
+  WindowMirror* mirror = find(WinQueryFocus(HWND_DESKTOP));
+  // Inside Qt's own dialogs the user moves the focus among widgets the core does not know.
+  if (mirror == nullptr || mirror->keepsInnerFocus()) return;
+  QWidget* target = mirror->widget();
   if (target == nullptr || target->hasFocus() || !target->isVisible()) return;
   target->setFocus(Qt::OtherFocusReason);
 }
@@ -132,11 +132,6 @@ WindowMirror* MirrorHost::frameMirrorOf(HWND hwnd) const {
     if (IsFrame(h)) return find(h);
   }
   return nullptr;
-}
-
-HWND MirrorHost::lastFocusIn(HWND frame) const {
-  auto it = lastFocus_.find(frame);
-  return it == lastFocus_.end() ? NULLHANDLE : it->second;
 }
 
 QWidget* MirrorHost::mainWindow() const {

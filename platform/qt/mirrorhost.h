@@ -33,8 +33,6 @@ class MirrorHost {
   WindowMirror* frameMirrorOf(HWND hwnd) const;
   // The top-level widget of the main (first) frame, for dialogs owned by the desktop.
   QWidget* mainWindow() const;
-  // The window in the frame that had the core's focus last; NULLHANDLE when none did.
-  HWND lastFocusIn(HWND frame) const;
   // The core window a widget shows (or the nearest mirrored ancestor widget's window).
   HWND windowOf(const QWidget* widget) const;
 
@@ -47,9 +45,7 @@ class MirrorHost {
 
   std::map<HWND, std::unique_ptr<WindowMirror>> mirrors_;
   std::map<HWND, unsigned> pending_;
-  std::vector<HWND> order_;
-  std::map<HWND, HWND> lastFocus_;  // frame -> the window in it that had the focus last  // windows
-                                    // created and not yet made, in creation order
+  std::vector<HWND> order_;  // windows created and not yet made, in creation order
   HWND mainFrame_ = NULLHANDLE;
   bool flushing_ = false;
 };

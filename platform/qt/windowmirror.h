@@ -26,6 +26,9 @@ class WindowMirror {
   virtual QWidget* childHost() const { return widget(); }
   // Applies the core's state; changes holds driver.h's Change bits (all of them at first).
   virtual void sync(unsigned changes) = 0;
+  // True for a window shown by one of Qt's own dialogs: the core's focus on the window means the
+  // focus is somewhere among the dialog's widgets, wherever the user put it.
+  virtual bool keepsInnerFocus() const { return false; }
   // The window's frame mirror's title bar, menu bar and such tell it when they change.
   virtual void childChanged(HWND child, unsigned changes) {
     (void)child;

@@ -51,7 +51,7 @@ TEST(Colours, AChosenColourAppliedPaintsNotesAndTabs) {
     WaitUntil([] { return gui::WindowTitled("Configure Colors") != NULLHANDLE; }, "dialog");
     HWND dialog = gui::AskUi<HWND>([] { return gui::WindowTitled("Configure Colors"); });
     EXPECT_EQ(gui::AskUi<Qt::WindowModality>([&] { return WidgetOf(dialog)->windowModality(); }),
-              Qt::ApplicationModal);
+              Qt::WindowModal);
     ChooseFromList(dialog, IDC_COLORS_FGCARD, "Red");
     WaitUntil(
         [&] { return ControlOf<QComboBox>(dialog, IDC_COLORS_FGCARD)->currentText() == "Red"; },

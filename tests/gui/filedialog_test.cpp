@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "cards/cardfile.h"
+#include "cards/cardtable.h"
 #include "platform/pm/notebook.h"
 #include "shell/shared.h"
 #include "tests/gui/guiprogram.h"
@@ -76,6 +77,41 @@ TEST(FileDialog, OpenOffersTypedFilesAndOpensTheNameTyped) {
     });
     WaitUntil([] { return CardTabs() == std::vector<std::string>{"Zeller"}; }, "other deck opened");
     EXPECT_EQ(gui::AskUi<std::string>([] { return std::string(currentFileName); }), otherDeck);
+  });
+}
+
+// Keyboard only, as a person without a mouse saves a new deck: the menu, then the name typed and
+// corrected with the arrows, Tab away and back, and Return.
+TEST(FileDialog, ANewDeckIsSavedUnderANameTypedWithTheKeyboardAlone) {
+  gui::GuiProgram program;
+  std::filesystem::current_path(program.folder());
+  program.run([&] {
+    gui::PressKey(Qt::Key_F, Qt::AltModifier);
+    WaitUntil([] { return gui::OpenMenu() != nullptr; }, "File menu");
+    gui::PressKey(Qt::Key_A);  // "Save as..." shares its letter with "Print All": Return picks it
+    gui::PressKey(Qt::Key_Return);
+    WaitUntil([] { return Dialog() != nullptr && Dialog()->isActiveWindow(); }, "Save as dialog");
+    auto nameField = [] { return Dialog()->findChild<QLineEdit*>("fileNameEdit"); };
+    WaitUntil([&] { return gui::FocusWidget() == nameField(); }, "the keyboard in the name field");
+    gui::PressKey(Qt::Key_A, Qt::ControlModifier);
+    gui::TypeText("frsh.tcf");
+    gui::PressKey(Qt::Key_Home);
+    gui::PressKey(Qt::Key_Right);
+    gui::PressKey(Qt::Key_Right);
+    gui::TypeText("e");
+    EXPECT_EQ(gui::AskUi<QString>([&] { return nameField()->text(); }), "fresh.tcf");
+    gui::PressKey(Qt::Key_Tab);
+    OnUi([&] {
+      EXPECT_NE(gui::FocusWidget(), nameField());
+      EXPECT_TRUE(Dialog()->isAncestorOf(gui::FocusWidget()));
+    });
+    gui::PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(gui::AskUi<QWidget*>([] { return gui::FocusWidget(); }),
+              gui::AskUi<QWidget*>([&] { return nameField(); }));
+    gui::PressKey(Qt::Key_Return);
+    const std::string saved = (program.folder() / "fresh.tcf").string();
+    WaitUntil([&] { return gui::ReadFile(saved).size() == sizeof(CardTable); }, "deck saved");
+    EXPECT_EQ(gui::AskUi<std::string>([] { return std::string(currentFileName); }), saved);
   });
 }
 

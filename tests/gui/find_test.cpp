@@ -4,7 +4,6 @@
 
 #include <QTest>
 
-#include "platform/pm/notebook.h"
 #include "resources/ids.h"
 #include "shell/shared.h"
 #include "tests/gui/guiprogram.h"
@@ -13,13 +12,8 @@ namespace {
 
 using gui::ControlOf;
 using gui::OnUi;
+using gui::TopTab;
 using gui::WaitUntil;
-
-std::string TopTab() {
-  const pm::Notebook* book = pm::FindNotebook(hwndNotebook);
-  const pm::NotebookPage* page = book->pages().find(book->topPage());
-  return page != nullptr ? page->tabText : std::string();
-}
 
 TEST(Find, FindAndFindNextTurnToTheCardsHoldingTheText) {
   gui::GuiProgram program(

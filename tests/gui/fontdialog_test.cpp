@@ -57,4 +57,30 @@ TEST(FontDialog, TheFontChosenBecomesTheNotesFont) {
   });
 }
 
+// Keyboard only: the menu, Tab to the sizes, a size typed and the next one below it, Return, and
+// Return to the warning.
+TEST(FontDialog, ASizeChosenWithTheKeyboardAloneBecomesTheNotesSize) {
+  gui::GuiProgram program(gui::Deck{{"Adams", "Ann"}});
+  program.run([] {
+    gui::PressKey(Qt::Key_O, Qt::AltModifier);
+    WaitUntil([] { return gui::OpenMenu() != nullptr; }, "Options menu");
+    gui::PressKey(Qt::Key_F);
+    WaitUntil([] { return Dialog() != nullptr && Dialog()->isActiveWindow(); }, "font dialog");
+    // The lists are the families, the styles and the sizes.
+    auto onSizes = [] { return gui::FocusWidget() == Dialog()->findChildren<QListView*>().last(); };
+    for (int tab = 0; tab < 6 && !gui::AskUi<bool>(onSizes); ++tab)
+      gui::PressKey(Qt::Key_Tab);
+    ASSERT_TRUE(gui::AskUi<bool>(onSizes)) << "Tab reaches the sizes";
+    gui::TypeText("20");
+    EXPECT_EQ(gui::AskUi<int>([] { return Dialog()->currentFont().pointSize(); }), 20);
+    gui::PressKey(Qt::Key_Down);
+    EXPECT_EQ(gui::AskUi<int>([] { return Dialog()->currentFont().pointSize(); }), 22);
+    gui::PressKey(Qt::Key_Return);
+    WaitUntil([] { return gui::VisibleTopLevel("messageBox") != nullptr; }, "font warning");
+    gui::PressKey(Qt::Key_Return);
+    WaitUntil([] { return QFontInfo(WidgetOf(hwndMle)->font()).pointSize() == 22; },
+              "notes in the size chosen");
+  });
+}
+
 }  // namespace

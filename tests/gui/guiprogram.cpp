@@ -247,7 +247,7 @@ QWidget* FocusWidget() {
 
 std::string TopTab() {
   const pm::Notebook* book = pm::FindNotebook(hwndNotebook);
-  const pm::NotebookPage* page = book->pages().find(book->topPage());
+  const pm::NotebookPage* page = book != nullptr ? book->pages().find(book->topPage()) : nullptr;
   return page != nullptr ? page->tabText : std::string();
 }
 

@@ -16,14 +16,9 @@ namespace {
 
 using gui::ControlOf;
 using gui::OnUi;
+using gui::TopTab;
 using gui::WaitUntil;
 using gui::WidgetOf;
-
-std::string TopTab() {
-  const pm::Notebook* book = pm::FindNotebook(hwndNotebook);
-  const pm::NotebookPage* page = book->pages().find(book->topPage());
-  return page != nullptr ? page->tabText : std::string();
-}
 
 std::vector<std::string> CardTabs() {
   std::vector<std::string> tabs;

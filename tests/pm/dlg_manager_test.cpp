@@ -349,6 +349,33 @@ TEST_F(Dialogs, CloseHidesAModelessDialogThatComesBackWithItsContents) {
               ElementsAre(DialogMessage{WM_COMMAND, DID_CANCEL, MAKEULONG(CMDSRC_OTHER, FALSE)}));
 }
 
+TEST_F(Dialogs, PuttingAModelessDialogAwayGivesTheFocusBackWhereItWas) {
+  const HWND field = Recorder::instance().create("field", owner, WS_VISIBLE);
+  WinSetFocus(HWND_DESKTOP, field);
+  RunModeless([&](HWND dialog) {
+    EXPECT_EQ(pm::automation::FocusWindow(), WinWindowFromID(dialog, kName));
+    PressDialogKey(dialog, VK_ESC);
+    EXPECT_EQ(pm::automation::FocusWindow(), field) << "Esc";
+
+    Act([dialog] {
+      WinShowWindow(dialog, TRUE);
+      WinSetFocus(HWND_DESKTOP, dialog);
+    });
+    pm::automation::User().chooseSystemMenuItem(dialog, SC_CLOSE);
+    EXPECT_FALSE(pm::automation::Inspect(dialog).visible);
+    EXPECT_EQ(pm::automation::FocusWindow(), field) << "Close";
+
+    // A window hidden meanwhile gets nothing: the owner's window takes the focus.
+    Act([dialog, field] {
+      WinShowWindow(dialog, TRUE);
+      WinSetFocus(HWND_DESKTOP, dialog);
+      WinShowWindow(field, FALSE);
+    });
+    PressDialogKey(dialog, VK_ESC);
+    EXPECT_EQ(pm::automation::FocusWindow(), owner) << "hidden";
+  });
+}
+
 TEST_F(Dialogs, ACancelThatPostsCloseEndsHiddenAfterOneClose) {
   DialogLog::instance().onMessage(WM_COMMAND, [](HWND dialog, MPARAM mp1, MPARAM mp2) {
     if (SHORT1FROMMP(mp1) != DID_CANCEL) return WinDefDlgProc(dialog, WM_COMMAND, mp1, mp2);

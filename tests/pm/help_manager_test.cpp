@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "platform/driver/input.h"
 #include "platform/null/nulldriver.h"
@@ -98,6 +99,15 @@ class HelpManager : public testing::Test {
     EXPECT_EQ(hi.ulReturnCode, 0u);
     EXPECT_TRUE(WinAssociateHelpInstance(help, frame));
     return help;
+  }
+
+  // A dialog window (1001 in the help table) owned by the client, with its OK button (1).
+  std::pair<HWND, HWND> createDialog() {
+    HWND dialog = WinCreateWindow(HWND_DESKTOP, "Client", "", WS_VISIBLE, 0, 0, 50, 50, client,
+                                  HWND_TOP, 1001, nullptr, nullptr);
+    HWND ok = WinCreateWindow(dialog, "Client", "", WS_VISIBLE, 0, 0, 5, 5, dialog, HWND_TOP, 1,
+                              nullptr, nullptr);
+    return {dialog, ok};
   }
 
   ULONG send(ULONG msg, MPARAM mp1 = MPVOID, MPARAM mp2 = MPVOID) {
@@ -244,12 +254,27 @@ TEST_F(HelpManager, F1OnAMenuItemShowsItsPanel) {
   }
 }
 
+TEST_F(HelpManager, HelpComesToTheFrontAndLeavesTheKeyboardWhereItWas) {
+  createAndAssociate();
+  const auto [dialog, ok] = createDialog();
+  WinSetFocus(HWND_DESKTOP, ok);
+  // First shown, then shown again from behind the program's windows.
+  for (const char* when : {"first shown", "already open"}) {
+    SCOPED_TRACE(when);
+    WinSetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+    WinSetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+    EXPECT_TRUE(pm::HelpForWindow(dialog, MPVOID, MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE)));
+    EXPECT_EQ(shownPanel(), 3110);
+    EXPECT_TRUE(WinIsWindowVisible(help));
+    EXPECT_EQ(WinQueryWindow(HWND_DESKTOP, QW_TOP), help);
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ok);
+    EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), dialog);
+  }
+}
+
 TEST_F(HelpManager, DialogsOwnedByTheFrameShareItsInstance) {
   createAndAssociate();
-  HWND dialog = WinCreateWindow(HWND_DESKTOP, "Client", "", WS_VISIBLE, 0, 0, 50, 50, client,
-                                HWND_TOP, 1001, nullptr, nullptr);
-  HWND ok = WinCreateWindow(dialog, "Client", "", WS_VISIBLE, 0, 0, 5, 5, dialog, HWND_TOP, 1,
-                            nullptr, nullptr);
+  const auto [dialog, ok] = createDialog();
   EXPECT_EQ(WinQueryHelpInstance(dialog), help);
   EXPECT_EQ(WinQueryHelpInstance(ok), help);
 

@@ -167,6 +167,29 @@ TEST_F(Windows, FocusMovesWithSetFocusMessagesAndActivatesTheTopWindow) {
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), 0u);
 }
 
+TEST_F(Windows, ActivationGivesTheFocusBackToTheWindowThatHadItLast) {
+  HWND a = rec.create("a", HWND_DESKTOP, WS_VISIBLE);
+  HWND b = rec.create("b", HWND_DESKTOP, WS_VISIBLE);
+  HWND first = rec.create("first", a, WS_VISIBLE);
+  HWND second = rec.create("second", a, WS_VISIBLE);
+  WinSetFocus(HWND_DESKTOP, first);
+  WinSetFocus(HWND_DESKTOP, second);
+  WinSetFocus(HWND_DESKTOP, b);
+  WinSetWindowPos(a, HWND_TOP, 0, 0, 0, 0, SWP_ACTIVATE);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), second);
+  EXPECT_EQ(WinQueryActiveWindow(HWND_DESKTOP), a);
+  // A window hidden or gone since gets nothing; the window activated takes the focus itself.
+  WinSetFocus(HWND_DESKTOP, b);
+  WinShowWindow(second, FALSE);
+  WinSetWindowPos(a, HWND_TOP, 0, 0, 0, 0, SWP_ACTIVATE);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), a);
+  WinSetFocus(HWND_DESKTOP, first);
+  WinSetFocus(HWND_DESKTOP, b);
+  WinDestroyWindow(first);
+  WinSetWindowPos(a, HWND_TOP, 0, 0, 0, 0, SWP_ACTIVATE);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), a);
+}
+
 TEST_F(Windows, PresentationParametersAreInheritedFromTheOwner) {
   HWND owner = rec.create("owner");
   HWND w = WinCreateWindow(HWND_OBJECT, "TestRecorder", nullptr, 0, 0, 0, 0, 0, owner, HWND_TOP, 1,
