@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QKeyEvent>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/qt/cp437.h"
@@ -112,6 +115,47 @@ TEST(FontDialogMapping, AQtFontBecomesAnOutlineFontByFaceAndPointSize) {
   EXPECT_EQ(choice.attrs.fsFontUse, FATTR_FONTUSE_OUTLINE);
   EXPECT_EQ(choice.attrs.lMaxBaselineExt, 0);
   EXPECT_EQ(choice.attrs.usRecordLength, sizeof(FATTRS));
+}
+
+// The dialog opens on the font in effect, so OK without a change keeps it: the style shown has
+// the font's weight and slant whatever the family calls it (DejaVu Sans: "Book", "Oblique").
+TEST(FontDialogMapping, TheDialogOpensOnTheWeightAndSlantInEffect) {
+  OffscreenApp app;
+  if (QFontDatabase::styles(QStringLiteral("DejaVu Sans")).isEmpty())
+    GTEST_SKIP() << "DejaVu Sans is not installed";
+  struct Case {
+    const char* face;
+    const char* family;  // the family the metrics of the font in effect report
+    USHORT selection;
+  };
+  const Case cases[] = {
+      {"DejaVu Sans", "DejaVu Sans", 0},
+      {"DejaVu Sans", "DejaVu Sans", FATTR_SEL_BOLD},
+      {"DejaVu Sans", "DejaVu Sans", FATTR_SEL_ITALIC},
+      {"DejaVu Sans", "DejaVu Sans", FATTR_SEL_BOLD | FATTR_SEL_ITALIC},
+      {"", "DejaVu Sans", 0},  // a first run: no face, the default font's family
+      {"Helv", "Helv", 0},     // an alias of the window system
+  };
+  for (const Case& c : cases) {
+    FONTDLG record{};
+    std::strncpy(record.fAttrs.szFacename, c.face, FACESIZE - 1);
+    record.fAttrs.fsSelection = c.selection;
+    record.fxPointSize = 12 * 65536;
+    char family[FACESIZE] = {};
+    std::strncpy(family, c.family, FACESIZE - 1);
+    record.pszFamilyname = family;
+    record.usFamilyBufLen = sizeof family;
+    pm::FontDialog request(record);
+    QFontDialog dialog;
+    dialog.setOption(QFontDialog::DontUseNativeDialog, true);
+    dialog.setCurrentFont(pm::qt::FontFromDialogRequest(request));
+    const QFont shown = dialog.currentFont();
+    const std::string label = std::string(c.face) + "/" + std::to_string(c.selection);
+    EXPECT_EQ(shown.bold(), (c.selection & FATTR_SEL_BOLD) != 0) << label;
+    EXPECT_EQ(shown.italic(), (c.selection & FATTR_SEL_ITALIC) != 0) << label;
+    EXPECT_EQ(shown.pointSize(), 12) << label;
+    EXPECT_FALSE(shown.family().isEmpty()) << label;
+  }
 }
 
 TEST(DisplayProbe, ReportsWhyThereIsNoDisplay) {
