@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QStringList>
 #include <algorithm>
 #include <climits>
@@ -50,8 +51,15 @@ FontChoice ChoiceForFont(const QFont& font) {
   std::memcpy(a.szFacename, face.constData(), n);
   a.szFacename[n] = '\0';
   a.usCodePage = 437;
-  // An outline font is asked for by face and point size, with no pel sizes.
-  a.fsFontUse = FATTR_FONTUSE_OUTLINE;
+  // An outline font is asked for by face and point size, with no pel sizes; a bitmap font by
+  // the pel sizes of the size chosen.
+  if (IsOutlineFont(font)) {
+    a.fsFontUse = FATTR_FONTUSE_OUTLINE;
+  } else {
+    const QFontMetrics metrics(font);
+    a.lMaxBaselineExt = metrics.height();
+    a.lAveCharWidth = metrics.averageCharWidth();
+  }
   double points = font.pointSizeF() > 0 ? font.pointSizeF() : 10.0;
   choice.pointSize = static_cast<FIXED>(std::lround(points * 65536.0));
   choice.family = std::string(a.szFacename);

@@ -14,6 +14,7 @@
 #include "platform/qt/cp437.h"
 #include "platform/qt/displayprobe.h"
 #include "platform/qt/fontattrs.h"
+#include "platform/qt/fontmapper.h"
 #include "platform/qt/keytranslator.h"
 
 namespace {
@@ -155,6 +156,30 @@ TEST(FontDialogMapping, TheDialogOpensOnTheWeightAndSlantInEffect) {
     EXPECT_EQ(shown.italic(), (c.selection & FATTR_SEL_ITALIC) != 0) << label;
     EXPECT_EQ(shown.pointSize(), 12) << label;
     EXPECT_FALSE(shown.family().isEmpty()) << label;
+  }
+}
+
+// Every font is judged against ISO 9241's least character height on this screen: the desktop's
+// font at its size and larger pass, a tiny one fails on every configuration.
+TEST(FontMetrics, CarryTheirIso9241ResultAndOutlineUse) {
+  OffscreenApp app;
+  const QFont desktop = QApplication::font();
+  struct Case {
+    LONG points;
+    BYTE failed;
+  };
+  const BYTE all =
+      FM_ISO_9518_640 | FM_ISO_9515_640 | FM_ISO_9515_1024 | FM_ISO_9517_640 | FM_ISO_9517_1024;
+  const Case cases[] = {{desktop.pointSize(), 0}, {24, 0}, {4, all}};
+  for (const Case& c : cases) {
+    pm::FontRequest request;
+    request.face = desktop.family().toStdString();
+    request.pointSize = c.points;
+    const FONTMETRICS m = pm::qt::FontMapper::instance().metricsFor(request);
+    EXPECT_TRUE(m.fsSelection & FM_SEL_ISO9241_TESTED) << c.points;
+    EXPECT_EQ(m.panose.fbFailedISO, c.failed) << c.points;
+    EXPECT_EQ(m.panose.fbPassedISO, all & ~c.failed) << c.points;
+    EXPECT_EQ(m.fsDefn & FM_DEFN_OUTLINE, FM_DEFN_OUTLINE) << c.points;  // Debian's fonts
   }
 }
 
