@@ -48,6 +48,7 @@ QWidget* ButtonMirror::widget() const {
 }
 
 void ButtonMirror::sync(unsigned changes) {
+  syncFont(changes);
   syncChildBasics(changes);
   if (changes & kChangeText) button_->setText(MnemonicText(TextBytesOf(hwnd())));
   if (checkBox_ && (changes & (kChangeContents | kChangeText))) {
