@@ -10,13 +10,27 @@
 
 namespace pm::qt {
 
+namespace {
+
+// The core toggles check boxes (or leaves them, for a plain BS_CHECKBOX): a click only reports
+// itself, and the box shows the check state the core reports back.
+class CoreCheckBox : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  void nextCheckState() override {}
+};
+
+}  // namespace
+
 ButtonMirror::ButtonMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
     : WindowMirror(hwnd, host) {
   ULONG style = StyleOf(hwnd);
   ULONG kind = style & 0x000F;
   checkBox_ = kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX;
   if (checkBox_) {
-    button_ = new QCheckBox(parent);
+    button_ = new CoreCheckBox(parent);
   } else {
     auto* push = new QPushButton(parent);
     push->setAutoDefault(false);
@@ -25,8 +39,6 @@ ButtonMirror::ButtonMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
   }
   button_->setFocusPolicy((style & BS_NOPOINTERFOCUS) ? Qt::NoFocus : Qt::ClickFocus);
   button_->installEventFilter(&KeyForwarder::instance());
-  // The core toggles check boxes; the widget only shows the core's check state.
-  button_->setCheckable(false);
   QObject::connect(button_, &QAbstractButton::clicked, button_,
                    [hwnd] { input::ButtonPressed(hwnd); });
 }
@@ -36,13 +48,11 @@ QWidget* ButtonMirror::widget() const {
 }
 
 void ButtonMirror::sync(unsigned changes) {
+  syncFont(changes);
   syncChildBasics(changes);
   if (changes & kChangeText) button_->setText(MnemonicText(TextBytesOf(hwnd())));
   if (checkBox_ && (changes & (kChangeContents | kChangeText))) {
     bool checked = LONGFROMMR(WinSendMsg(hwnd(), BM_QUERYCHECK, MPVOID, MPVOID)) != 0;
-    button_->setCheckable(true);
-    button_->setChecked(checked);
-    button_->setCheckable(false);
     static_cast<QCheckBox*>(button_)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
   }
   if (!checkBox_ && (changes & kChangeStyle))

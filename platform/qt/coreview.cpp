@@ -1,5 +1,6 @@
 #include "platform/qt/coreview.h"
 
+#include <utility>
 #include <vector>
 
 #include "platform/qt/cp437.h"
@@ -70,22 +71,35 @@ SWP CoreRectFor(HWND hwnd, const QRect& rect) {
   return swp;
 }
 
-QString MnemonicText(std::string_view cp437Text) {
-  QString shown;
+namespace {
+
+// The text without its mnemonic's tilde, and the position of the mnemonic letter (-1: none).
+// The first tilde before a character marks it; any other tilde is text.
+std::pair<QString, qsizetype> SplitMnemonic(std::string_view cp437Text) {
   QString text = Cp437::instance().toUnicode(cp437Text);
-  bool marked = false;
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] == u'~') return {text.remove(i, 1), i};
+  }
+  return {text, -1};
+}
+
+}  // namespace
+
+QString MnemonicText(std::string_view cp437Text) {
+  auto [text, at] = SplitMnemonic(cp437Text);
+  QString shown;
   for (qsizetype i = 0; i < text.size(); ++i) {
-    QChar c = text[i];
-    if (c == u'&') {
-      shown += QStringLiteral("&&");
-    } else if (c == u'~' && !marked && i + 1 < text.size()) {
-      shown += u'&';
-      marked = true;
-    } else {
-      shown += c;
-    }
+    if (i == at) shown += u'&';
+    shown += text[i] == u'&' ? QStringLiteral("&&") : QString(text[i]);
   }
   return shown;
+}
+
+QString MnemonicRichText(std::string_view cp437Text) {
+  auto [text, at] = SplitMnemonic(cp437Text);
+  if (at < 0) return text.toHtmlEscaped();
+  return text.left(at).toHtmlEscaped() + QStringLiteral("<u>") + text.mid(at, 1).toHtmlEscaped() +
+         QStringLiteral("</u>") + text.mid(at + 1).toHtmlEscaped();
 }
 
 }  // namespace pm::qt

@@ -26,5 +26,8 @@ SWP CoreRectFor(HWND hwnd, const QRect& rect);
 bool IsFrame(HWND hwnd);
 // A tilde marks the mnemonic in the core's texts; Qt marks it with an ampersand.
 QString MnemonicText(std::string_view cp437Text);
+// The same text as rich text with the mnemonic letter underlined, for a label: a QLabel shows an
+// ampersand mnemonic only for a buddy, and the core's dialog, not Qt, answers the letter.
+QString MnemonicRichText(std::string_view cp437Text);
 
 }  // namespace pm::qt

@@ -2,6 +2,8 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <algorithm>
 
 #include "platform/driver/driver.h"
 #include "platform/qt/coreinput.h"
@@ -52,7 +54,17 @@ QWidget* EntryFieldMirror::widget() const {
   return edit_;
 }
 
+QRect EntryFieldMirror::shownRect(const QRect& windowRect) const {
+  if (!(StyleOf(hwnd()) & ES_MARGIN)) return windowRect;
+  // The margin lies around the field's rectangle, as the window system draws it, so the text has
+  // the whole rectangle (a template's field is one line high) and capitals with accents show.
+  const int frame = edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_);
+  const int extra = std::max(0, edit_->sizeHint().height() - windowRect.height());
+  return windowRect.adjusted(-frame, -(extra / 2), frame, extra - extra / 2);
+}
+
 void EntryFieldMirror::sync(unsigned changes) {
+  syncFont(changes);
   syncChildBasics(changes);
   if (!(changes & (kChangeText | kChangeContents))) return;
   QString text = TextOf(hwnd());

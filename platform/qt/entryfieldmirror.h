@@ -15,6 +15,9 @@ class EntryFieldMirror : public WindowMirror {
   QWidget* childHost() const override { return nullptr; }
   void sync(unsigned changes) override;
 
+ protected:
+  QRect shownRect(const QRect& windowRect) const override;
+
  private:
   QLineEdit* edit_ = nullptr;
 };

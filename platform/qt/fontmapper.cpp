@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "platform/qt/cp437.h"
 
@@ -25,7 +26,31 @@ SHORT ToShort(double value) {
   return static_cast<SHORT>(std::clamp(std::lround(value), -32768L, 32767L));
 }
 
+constexpr BYTE kAllIsoConfigurations =
+    FM_ISO_9518_640 | FM_ISO_9515_640 | FM_ISO_9515_1024 | FM_ISO_9517_640 | FM_ISO_9517_1024;
+
+// The display configurations on which a font fails ISO 9241-3's least character height: its
+// capital letters must subtend 16 minutes of arc at the least design viewing distance, 400 mm.
+// A desktop font's size on the screen is its point size at the screen's logical resolution (the
+// desktop scales that resolution to the screen), so the capitals' height in pels and that
+// resolution give their height in millimetres. There is one screen to judge, not the five
+// configurations the records name: a font passes or fails on all of them alike.
+BYTE FailedIsoConfigurations(double capHeightPels, double dpi) {
+  constexpr double kViewingDistanceMm = 400.0;
+  constexpr double kLeastArcMinutes = 16.0;
+  constexpr double kArcMinutesPerRadian = 60.0 * 180.0 / std::numbers::pi;
+  if (dpi <= 0) return kAllIsoConfigurations;
+  const double heightMm = capHeightPels * 25.4 / dpi;
+  const double arcMinutes = std::atan(heightMm / kViewingDistanceMm) * kArcMinutesPerRadian;
+  return arcMinutes >= kLeastArcMinutes ? 0 : kAllIsoConfigurations;
+}
+
 }  // namespace
+
+bool IsOutlineFont(const QFont& font) {
+  const QFontInfo info(font);
+  return QFontDatabase::isSmoothlyScalable(info.family(), info.styleName());
+}
 
 QString FamilyForFace(const std::string& face) {
   std::string lower;
@@ -116,9 +141,12 @@ FONTMETRICS FontMapper::metricsFor(const FontRequest& request) {
   m.sMinimumPointSize = 10;
   m.sMaximumPointSize = 7200;
   m.fsType = info.fixedPitch() ? FM_TYPE_FIXED : 0;
-  m.fsDefn = FM_DEFN_OUTLINE;
-  m.fsSelection =
-      static_cast<USHORT>((info.bold() ? FM_SEL_BOLD : 0) | (info.italic() ? FM_SEL_ITALIC : 0));
+  m.fsDefn = IsOutlineFont(font) ? FM_DEFN_OUTLINE : 0;
+  // Every font is judged against ISO 9241's character height on this screen.
+  m.fsSelection = static_cast<USHORT>((info.bold() ? FM_SEL_BOLD : 0) |
+                                      (info.italic() ? FM_SEL_ITALIC : 0) | FM_SEL_ISO9241_TESTED);
+  m.panose.fbFailedISO = FailedIsoConfigurations(fm.capHeight(), dpi);
+  m.panose.fbPassedISO = static_cast<BYTE>(kAllIsoConfigurations & ~m.panose.fbFailedISO);
   m.lUnderscoreSize = std::max<LONG>(1, std::lround(fm.lineWidth()));
   m.lUnderscorePosition = std::lround(fm.underlinePos());
   m.lStrikeoutSize = m.lUnderscoreSize;

@@ -33,6 +33,9 @@ class FontMapper {
   std::map<std::string, QFont> fonts_;
 };
 
+// An outline font (one drawn at any size from its outlines), not a font of fixed bitmap sizes.
+bool IsOutlineFont(const QFont& font);
+
 // The family Qt uses for a face name of the window system ("Helv", "Tms Rmn", "Courier" ...).
 QString FamilyForFace(const std::string& face);
 

@@ -22,6 +22,7 @@ StaticMirror::StaticMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
   if (style & DT_VCENTER) align = (align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
   label_->setAlignment(align);
   label_->setWordWrap((style & DT_WORDBREAK) != 0);
+  label_->setTextFormat((style & DT_MNEMONIC) ? Qt::RichText : Qt::PlainText);
 }
 
 QWidget* StaticMirror::widget() const {
@@ -29,10 +30,11 @@ QWidget* StaticMirror::widget() const {
 }
 
 void StaticMirror::sync(unsigned changes) {
+  syncFont(changes);
   syncChildBasics(changes);
   if (changes & kChangeText) {
     std::string bytes = TextBytesOf(hwnd());
-    label_->setText((StyleOf(hwnd()) & DT_MNEMONIC) ? MnemonicText(bytes)
+    label_->setText((StyleOf(hwnd()) & DT_MNEMONIC) ? MnemonicRichText(bytes)
                                                     : Cp437::instance().toUnicode(bytes));
   }
   if (changes & kChangeColors) {

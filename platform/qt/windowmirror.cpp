@@ -1,7 +1,9 @@
 #include "platform/qt/windowmirror.h"
 
 #include "platform/driver/driver.h"
+#include "platform/pm/gpi_presentation_space.h"
 #include "platform/qt/coreview.h"
+#include "platform/qt/fontmapper.h"
 
 namespace pm::qt {
 
@@ -9,7 +11,7 @@ void WindowMirror::syncChildBasics(unsigned changes) {
   QWidget* w = widget();
   if (w == nullptr) return;
   if (changes & (kChangeGeometry | kChangeVisibility)) {
-    QRect rect = QtRectOf(hwnd_);
+    QRect rect = shownRect(QtRectOf(hwnd_));
     if (w->geometry() != rect) w->setGeometry(rect);
   }
   ULONG style = StyleOf(hwnd_);
@@ -23,6 +25,14 @@ void WindowMirror::syncChildBasics(unsigned changes) {
   }
   if (w->updatesEnabled() == frozen_) w->setUpdatesEnabled(!frozen_);
   if (changes & kChangeOrder) w->raise();
+}
+
+void WindowMirror::syncFont(unsigned changes) {
+  QWidget* w = widget();
+  if (w == nullptr || !(changes & kChangeFont)) return;
+  const FontRequest request = WindowFontRequest(hwnd_);
+  const bool named = !request.face.empty() || request.pointSize > 0 || request.heightPels > 0;
+  w->setFont(named ? FontMapper::instance().fontFor(request) : QFont());
 }
 
 }  // namespace pm::qt

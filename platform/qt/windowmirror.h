@@ -41,6 +41,11 @@ class WindowMirror {
   // reports a window whose update is off as not visible; a change of the update alone freezes
   // the widget (it keeps its pixels and paints nothing new) instead of hiding it.
   void syncChildBasics(unsigned changes);
+  // A control's text font: the one its presentation parameters (or its owner's) name, else the
+  // desktop's font, in which dialog units are measured.
+  void syncFont(unsigned changes);
+  // Where the widget lies for the window's rectangle (Qt's coordinates in the parent).
+  virtual QRect shownRect(const QRect& windowRect) const { return windowRect; }
   bool frozen() const { return frozen_; }
 
  private:

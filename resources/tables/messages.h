@@ -19,7 +19,7 @@ inline constexpr StringDef kMessages[] = {
     {IDMSG_UNDOFAILED, "Failed to Undo."},
     {IDMSG_YOURTUTORIAL, "Your tutorial can replace this message."},
     {IDMSG_FONTNOTCOMPLIANT,
-     "The font selected is not compliant with the ISO 9241 standard on the IBM 9515, 9517, or "
+     "The font selected is not compliant with the ISO 9241 standard on the 9515, 9517, or "
      "9518 displays."},
     {IDMSG_FONTNOTTESTED,
      "The font selected is not tested for compliance with the ISO 9241 standard."},

@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QKeyEvent>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/qt/cp437.h"
 #include "platform/qt/displayprobe.h"
 #include "platform/qt/fontattrs.h"
+#include "platform/qt/fontmapper.h"
 #include "platform/qt/keytranslator.h"
 
 namespace {
@@ -112,6 +116,71 @@ TEST(FontDialogMapping, AQtFontBecomesAnOutlineFontByFaceAndPointSize) {
   EXPECT_EQ(choice.attrs.fsFontUse, FATTR_FONTUSE_OUTLINE);
   EXPECT_EQ(choice.attrs.lMaxBaselineExt, 0);
   EXPECT_EQ(choice.attrs.usRecordLength, sizeof(FATTRS));
+}
+
+// The dialog opens on the font in effect, so OK without a change keeps it: the style shown has
+// the font's weight and slant whatever the family calls it (DejaVu Sans: "Book", "Oblique").
+TEST(FontDialogMapping, TheDialogOpensOnTheWeightAndSlantInEffect) {
+  OffscreenApp app;
+  if (QFontDatabase::styles(QStringLiteral("DejaVu Sans")).isEmpty())
+    GTEST_SKIP() << "DejaVu Sans is not installed";
+  struct Case {
+    const char* face;
+    const char* family;  // the family the metrics of the font in effect report
+    USHORT selection;
+  };
+  const Case cases[] = {
+      {"DejaVu Sans", "DejaVu Sans", 0},
+      {"DejaVu Sans", "DejaVu Sans", FATTR_SEL_BOLD},
+      {"DejaVu Sans", "DejaVu Sans", FATTR_SEL_ITALIC},
+      {"DejaVu Sans", "DejaVu Sans", FATTR_SEL_BOLD | FATTR_SEL_ITALIC},
+      {"", "DejaVu Sans", 0},  // a first run: no face, the default font's family
+      {"Helv", "Helv", 0},     // an alias of the window system
+  };
+  for (const Case& c : cases) {
+    FONTDLG record{};
+    std::strncpy(record.fAttrs.szFacename, c.face, FACESIZE - 1);
+    record.fAttrs.fsSelection = c.selection;
+    record.fxPointSize = 12 * 65536;
+    char family[FACESIZE] = {};
+    std::strncpy(family, c.family, FACESIZE - 1);
+    record.pszFamilyname = family;
+    record.usFamilyBufLen = sizeof family;
+    pm::FontDialog request(record);
+    QFontDialog dialog;
+    dialog.setOption(QFontDialog::DontUseNativeDialog, true);
+    dialog.setCurrentFont(pm::qt::FontFromDialogRequest(request));
+    const QFont shown = dialog.currentFont();
+    const std::string label = std::string(c.face) + "/" + std::to_string(c.selection);
+    EXPECT_EQ(shown.bold(), (c.selection & FATTR_SEL_BOLD) != 0) << label;
+    EXPECT_EQ(shown.italic(), (c.selection & FATTR_SEL_ITALIC) != 0) << label;
+    EXPECT_EQ(shown.pointSize(), 12) << label;
+    EXPECT_FALSE(shown.family().isEmpty()) << label;
+  }
+}
+
+// Every font is judged against ISO 9241's least character height on this screen: the desktop's
+// font at its size and larger pass, a tiny one fails on every configuration.
+TEST(FontMetrics, CarryTheirIso9241ResultAndOutlineUse) {
+  OffscreenApp app;
+  const QFont desktop = QApplication::font();
+  struct Case {
+    LONG points;
+    BYTE failed;
+  };
+  const BYTE all =
+      FM_ISO_9518_640 | FM_ISO_9515_640 | FM_ISO_9515_1024 | FM_ISO_9517_640 | FM_ISO_9517_1024;
+  const Case cases[] = {{desktop.pointSize(), 0}, {24, 0}, {4, all}};
+  for (const Case& c : cases) {
+    pm::FontRequest request;
+    request.face = desktop.family().toStdString();
+    request.pointSize = c.points;
+    const FONTMETRICS m = pm::qt::FontMapper::instance().metricsFor(request);
+    EXPECT_TRUE(m.fsSelection & FM_SEL_ISO9241_TESTED) << c.points;
+    EXPECT_EQ(m.panose.fbFailedISO, c.failed) << c.points;
+    EXPECT_EQ(m.panose.fbPassedISO, all & ~c.failed) << c.points;
+    EXPECT_EQ(m.fsDefn & FM_DEFN_OUTLINE, FM_DEFN_OUTLINE) << c.points;  // Debian's fonts
+  }
 }
 
 TEST(DisplayProbe, ReportsWhyThereIsNoDisplay) {

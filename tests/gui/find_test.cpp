@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QTest>
 
 #include "resources/ids.h"
@@ -36,6 +37,33 @@ TEST(Find, FindAndFindNextTurnToTheCardsHoldingTheText) {
     OnUi([&] { gui::Click(ControlOf(find, IDC_FIND_FIND)); });
     WaitUntil([] { return gui::VisibleTopLevel("messageBox") != nullptr; }, "not found");
     EXPECT_EQ(TopTab(), "Clark");
+  });
+}
+
+TEST(Find, TheCaseCheckBoxShowsTheCoresCheckState) {
+  gui::GuiProgram program(gui::Deck{{"Adams", "Oak"}});
+  program.run([] {
+    OnUi([] { gui::ClickMenuBarItem("&Find"); });
+    WaitUntil([] { return gui::WindowTitled("Find Card") != NULLHANDLE; }, "Find dialog");
+    HWND find = gui::AskUi<HWND>([] { return gui::WindowTitled("Find Card"); });
+    auto shown = [find] {
+      return gui::AskUi<bool>(
+          [find] { return ControlOf<QCheckBox>(find, IDC_FIND_CASE)->isChecked(); });
+    };
+    auto core = [find] {
+      return gui::AskUi<bool>([find] {
+        return WinSendDlgItemMsg(find, IDC_FIND_CASE, BM_QUERYCHECK, MPVOID, MPVOID) != nullptr;
+      });
+    };
+    // Clicks toggle the core's box, and the widget follows it each time.
+    for (bool expected : {true, false, true}) {
+      OnUi([find] { gui::ClickThroughWindow(ControlOf(find, IDC_FIND_CASE)); });
+      EXPECT_EQ(core(), expected);
+      EXPECT_EQ(shown(), expected);
+    }
+    // A state the program sets is shown too.
+    OnUi([find] { WinSendDlgItemMsg(find, IDC_FIND_CASE, BM_SETCHECK, MPFROMSHORT(0), MPVOID); });
+    EXPECT_FALSE(shown());
   });
 }
 

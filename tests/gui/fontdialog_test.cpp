@@ -1,5 +1,5 @@
-// Options Font... through the real font dialog: the size typed and OK give the notes their
-// new font, by way of the core's font command and its warning.
+// Options Font... through the real font dialog: the size chosen and OK give the notes their
+// new font by way of the core's font command; OK without a change keeps the font in effect.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "platform/pm/mle.h"
+#include "prefs/settings.h"
 #include "shell/shared.h"
 #include "tests/gui/guiprogram.h"
 
@@ -22,14 +23,18 @@ QFontDialog* Dialog() {
   return qobject_cast<QFontDialog*>(gui::VisibleTopLevel("fontDialog"));
 }
 
+void OpenFontDialog() {
+  OnUi([] { gui::ClickMenuBarItem("&Options"); });
+  WaitUntil([] { return gui::OpenMenu() != nullptr; }, "Options menu");
+  OnUi([] { gui::ClickOpenMenuItem("&Font..."); });
+  WaitUntil([] { return Dialog() != nullptr; }, "font dialog");
+}
+
 TEST(FontDialog, TheFontChosenBecomesTheNotesFont) {
   gui::GuiProgram program(gui::Deck{{"Adams", "Ann"}});
   program.run([] {
     const QFont before = gui::AskUi<QFont>([] { return WidgetOf(hwndMle)->font(); });
-    OnUi([] { gui::ClickMenuBarItem("&Options"); });
-    WaitUntil([] { return gui::OpenMenu() != nullptr; }, "Options menu");
-    OnUi([] { gui::ClickOpenMenuItem("&Font..."); });
-    WaitUntil([] { return Dialog() != nullptr; }, "font dialog");
+    OpenFontDialog();
     QString family = gui::AskUi<QString>([] {
       EXPECT_EQ(Dialog()->windowTitle(), "Font");
       return Dialog()->currentFont().family();
@@ -44,11 +49,10 @@ TEST(FontDialog, TheFontChosenBecomesTheNotesFont) {
                         sizes->visualRect(twenty.first()).center());
     });
     EXPECT_EQ(gui::AskUi<int>([] { return Dialog()->currentFont().pointSize(); }), 20);
-    OnUi([] { QTest::keyClick(Dialog(), Qt::Key_Return); });
-    // No font here carries ISO 9241 test results, so the program warns before applying it.
-    WaitUntil([] { return gui::VisibleTopLevel("messageBox") != nullptr; }, "font warning");
-    OnUi([] { QTest::keyClick(gui::VisibleTopLevel("messageBox"), Qt::Key_Return); });
+    gui::PressKey(Qt::Key_Return);
     WaitUntil([&] { return WidgetOf(hwndMle)->font() != before; }, "notes in the new font");
+    // 20 points is legible: no ISO 9241 warning.
+    EXPECT_EQ(gui::VisibleTopLevel("messageBox"), nullptr);
     EXPECT_EQ(gui::AskUi<std::string>(
                   [] { return std::string(pm::FindMle(hwndMle)->font().szFacename); }),
               family.toStdString());
@@ -57,8 +61,7 @@ TEST(FontDialog, TheFontChosenBecomesTheNotesFont) {
   });
 }
 
-// Keyboard only: the menu, Tab to the sizes, a size typed and the next one below it, Return, and
-// Return to the warning.
+// Keyboard only: the menu, Tab to the sizes, a size typed and the next one below it, and Return.
 TEST(FontDialog, ASizeChosenWithTheKeyboardAloneBecomesTheNotesSize) {
   gui::GuiProgram program(gui::Deck{{"Adams", "Ann"}});
   program.run([] {
@@ -76,10 +79,31 @@ TEST(FontDialog, ASizeChosenWithTheKeyboardAloneBecomesTheNotesSize) {
     gui::PressKey(Qt::Key_Down);
     EXPECT_EQ(gui::AskUi<int>([] { return Dialog()->currentFont().pointSize(); }), 22);
     gui::PressKey(Qt::Key_Return);
-    WaitUntil([] { return gui::VisibleTopLevel("messageBox") != nullptr; }, "font warning");
-    gui::PressKey(Qt::Key_Return);
     WaitUntil([] { return QFontInfo(WidgetOf(hwndMle)->font()).pointSize() == 22; },
               "notes in the size chosen");
+  });
+}
+
+TEST(FontDialog, OkWithoutAChangeKeepsTheFontInEffectWithoutAWarning) {
+  gui::GuiProgram program(gui::Deck{{"Adams", "Ann"}});
+  program.run([] {
+    const FATTRS before = gui::AskUi<FATTRS>([] { return pm::FindMle(hwndMle)->font(); });
+    const QFont shown = gui::AskUi<QFont>([] { return WidgetOf(hwndMle)->font(); });
+    OpenFontDialog();
+    gui::PressKey(Qt::Key_Return);
+    WaitUntil([] { return Dialog() == nullptr; }, "font dialog answered");
+    // The desktop's default family at its default size is legible: no ISO 9241 warning.
+    EXPECT_EQ(gui::AskUi<QWidget*>([] { return gui::VisibleTopLevel("messageBox"); }), nullptr);
+    const FATTRS after = gui::AskUi<FATTRS>([] { return pm::FindMle(hwndMle)->font(); });
+    EXPECT_EQ(after.fsSelection, before.fsSelection);
+    EXPECT_EQ(after.fsFontUse, FATTR_FONTUSE_OUTLINE);
+    EXPECT_EQ(gui::AskUi<FATTRS>([] { return settingsRecord.blob.fontAttrs; }).fsSelection,
+              before.fsSelection);
+    const QFont now = gui::AskUi<QFont>([] { return WidgetOf(hwndMle)->font(); });
+    EXPECT_EQ(QFontInfo(now).family(), QFontInfo(shown).family());
+    EXPECT_EQ(QFontInfo(now).italic(), QFontInfo(shown).italic());
+    EXPECT_EQ(QFontInfo(now).bold(), QFontInfo(shown).bold());
+    EXPECT_EQ(QFontInfo(now).pointSize(), QFontInfo(shown).pointSize());
   });
 }
 

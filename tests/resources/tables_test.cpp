@@ -65,7 +65,7 @@ TEST(ResourceTables, MessageTable) {
       {18, "Failed to Undo."},
       {25, "Your tutorial can replace this message."},
       {28,
-       "The font selected is not compliant with the ISO 9241 standard on the IBM 9515, 9517, "
+       "The font selected is not compliant with the ISO 9241 standard on the 9515, 9517, "
        "or 9518 displays."},
       {29, "The font selected is not tested for compliance with the ISO 9241 standard."},
       {30, "The file has changed.  Do you want to save it?"},

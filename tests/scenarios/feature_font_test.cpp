@@ -78,7 +78,7 @@ std::string ChooseFont(const FATTRS& attrs, FIXED size) {
 constexpr const char* kNotTested =
     "The font selected is not tested for compliance with the ISO 9241 standard.";
 constexpr const char* kNotCompliant =
-    "The font selected is not compliant with the ISO 9241 standard on the IBM 9515, 9517, or "
+    "The font selected is not compliant with the ISO 9241 standard on the 9515, 9517, or "
     "9518 displays.";
 
 TEST(FeatureFont, CancelChangesNothing) {
