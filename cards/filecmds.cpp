@@ -127,6 +127,8 @@ BOOL FileSave() {
     ShowMessage(hwndClient, IDMSG_CANNOTOPENOUTPUTFILE, MB_ERROR, FALSE);
     return FALSE;
   }
+  // A name from the command line whose file did not exist yet is named only once it is written.
+  UpdateTitle(hwndFrame);
   deckModified = FALSE;
   return TRUE;
 }

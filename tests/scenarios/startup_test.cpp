@@ -104,16 +104,24 @@ TEST(Startup, TheStartUpLoadTracesEveryCardInSlotOrder) {
       << s.output();
 }
 
+// The deck starts untitled; once the first Save has created the file, the title names it and
+// it is the last file used, which the next start opens.
 TEST(Startup, AMissingFileNamedOnTheCommandLineIsCreatedByTheFirstSave) {
   Scenario s;
   std::string named = s.path("fresh");
-  s.run({named}, [] {
+  s.run({named}, [&] {
+    EXPECT_EQ(Title(), "Tessary - Untitled");
     InsertCardThroughDialog("Dane", "6 Moor");
     Choose(IDM_FILE_SAVE);
     EXPECT_EQ(ShownMessageBox(), std::nullopt);
+    EXPECT_EQ(Title(), "Tessary - " + named);
     Close();
+    EXPECT_TRUE(ProgramEnded());
   });
   EXPECT_THAT(DeckInFile(named), ElementsAre(Card{"Dane", "6 Moor"}));
+  std::optional<std::string> profile = ProfileValue("Profile");
+  ASSERT_TRUE(profile);
+  EXPECT_EQ(profile->substr(offsetof(ProfileBlob, lastFile), named.size() + 1), named + '\0');
 }
 
 TEST(Startup, AStoredLastFileWithoutItsEndIsRefusedNotCut) {
