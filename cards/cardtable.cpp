@@ -1,8 +1,9 @@
 #include "cards/cardtable.h"
 
 #include <array>
-#include <cstdio>
 #include <cstring>
+
+#include "platform/os/traceoutput.h"
 
 CardTable cardTable{};
 
@@ -62,7 +63,9 @@ void RebuildSortOrder(CardTable* table) {
 void AddCard(CardRecord record) {
   // The table has no slot beyond the last; callers stop well before it.
   if (cardTable.count >= CARD_SLOTS) return;
-  std::printf("Insert Deck ... Lastname: %s Cards: %s \n", record.tabText, record.notes);
+  WriteTraceLine("Insert Deck ... Lastname: %.*s Cards: %.*s \n",
+                 static_cast<int>(sizeof record.tabText), record.tabText,
+                 static_cast<int>(sizeof record.notes), record.notes);
   const LONG n = cardTable.count;
   cardTable.cards[n] = record;
   InsertInOrder(&cardTable, n, static_cast<ULONG>(n));

@@ -5,6 +5,7 @@
 
 #include "cards/cardfile.h"
 #include "cards/cardtable.h"
+#include "platform/os/traceoutput.h"
 #include "prefs/settings.h"
 #include "resources/ids.h"
 #include "shell/fieldtext.h"
@@ -110,9 +111,8 @@ void FileOpen() {
   }
   EditorCardsReplaced();
   SetCurrentFileName(dialog.szFullFile, sizeof dialog.szFullFile);
-  std::printf("%d Cards %d BytesRead", static_cast<int>(cardTable.count),
-              static_cast<int>(bytesRead));
-  std::fflush(stdout);
+  WriteTraceLine("%d Cards %d BytesRead", static_cast<int>(cardTable.count),
+                 static_cast<int>(bytesRead));
   maxTabWidth = 0;
   PostToWorker(UM_REBUILD_NOTEBOOK, MPVOID, MPVOID);
   UpdateTitle(hwndFrame);
@@ -127,6 +127,8 @@ BOOL FileSave() {
     ShowMessage(hwndClient, IDMSG_CANNOTOPENOUTPUTFILE, MB_ERROR, FALSE);
     return FALSE;
   }
+  // A name from the command line whose file did not exist yet is named only once it is written.
+  UpdateTitle(hwndFrame);
   deckModified = FALSE;
   return TRUE;
 }
@@ -186,13 +188,14 @@ void LoadStartupFile() {
   if (!ReadCardFile(name, &bytesRead)) return;
   EditorCardsReplaced();
   if (name != currentFileName) SetCurrentFileName(name, nameSize);
-  std::printf("%d Cards %d BytesRead\n", static_cast<int>(cardTable.count),
-              static_cast<int>(bytesRead));
+  WriteTraceLine("%d Cards %d BytesRead\n", static_cast<int>(cardTable.count),
+                 static_cast<int>(bytesRead));
   for (LONG i = 0; i < cardTable.count; ++i) {
     const CardRecord& card = cardTable.cards[i];
-    std::printf("Lastname: %.*s \n Cards: %.*s \n Index:%d\n",
-                static_cast<int>(sizeof card.tabText), card.tabText,
-                static_cast<int>(sizeof card.notes), card.notes, static_cast<int>(card.sortOrder));
+    WriteTraceLine("Lastname: %.*s \n Cards: %.*s \n Index:%d\n",
+                   static_cast<int>(sizeof card.tabText), card.tabText,
+                   static_cast<int>(sizeof card.notes), card.notes,
+                   static_cast<int>(card.sortOrder));
   }
   maxTabWidth = 0;
   UpdateTitle(hwndFrame);

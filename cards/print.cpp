@@ -4,8 +4,11 @@
 
 #include "cards/cardtable.h"
 #include "platform/os/device.h"
+#include "resources/ids.h"
 #include "shell/fieldtext.h"
 #include "shell/shared.h"
+#include "shell/showmessage.h"
+#include "view/pagesync.h"
 
 namespace {
 
@@ -27,6 +30,12 @@ BOOL PrintAll() {
 }
 
 BOOL PrintCurrent() {
+  // After New or the deletion of the last card the MLE still holds the text of a card that is
+  // gone; only the card on top is ever printed.
+  if (!EditorHoldsTopCard()) {
+    ShowMessage(hwndClient, IDMSG_NOCURRENTCARD, MB_ERROR, FALSE);
+    return FALSE;
+  }
   ULONG length = LONGFROMMR(WinSendMsg(hwndMle, MLM_QUERYTEXTLENGTH, MPVOID, MPVOID));
   char buffer[NOTES_SIZE];
   WinSendMsg(hwndMle, MLM_SETIMPORTEXPORT, MPFROMP(buffer), MPFROMLONG(sizeof buffer));

@@ -96,6 +96,7 @@ constexpr USHORT IDMSG_FONTNOTTESTED = 29;
 constexpr USHORT IDMSG_SAVECHANGES = 30;
 constexpr USHORT IDMSG_DELETECARD = 33;
 constexpr USHORT IDMSG_DECKFULL = 34;
+constexpr USHORT IDMSG_NOCURRENTCARD = 35;
 
 // Help tables: the main table and the subtables of the two windows it names.
 constexpr USHORT ID_HELPTABLE = 1000;

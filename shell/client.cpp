@@ -84,6 +84,16 @@ void DispatchCommand(USHORT command) {
     }
 }
 
+void SizeNotebook(LONG cx, LONG cy) {
+  WinSetWindowPos(hwndNotebook, NULLHANDLE, 0, 0, cx, cy, SWP_SIZE | SWP_SHOW);
+}
+
+void FitNotebookToClient() {
+  RECTL client = {};
+  WinQueryWindowRect(hwndClient, &client);
+  SizeNotebook(client.xRight - client.xLeft, client.yTop - client.yBottom);
+}
+
 MRESULT AskToSaveChanges(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (OfferToSaveChanges()) {
     case SaveOffer::Cancelled:
@@ -109,8 +119,7 @@ MRESULT ClientWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_CLOSE:
       return AskToSaveChanges(hwnd, msg, mp1, mp2);
     case WM_SIZE:
-      WinSetWindowPos(hwndNotebook, NULLHANDLE, 0, 0, SHORT1FROMMP(mp2), SHORT2FROMMP(mp2),
-                      SWP_SIZE | SWP_SHOW);
+      SizeNotebook(SHORT1FROMMP(mp2), SHORT2FROMMP(mp2));
       return 0;
     case WM_COMMAND:
       DispatchCommand(SHORT1FROMMP(mp1));

@@ -109,6 +109,7 @@ int TessaryMain(int argc, char** argv) {
   if (!nameRefused) LoadStartupFile();
   ApplyAppearance(hwndNotebook);
   PlaceFrame();
+  FitNotebookToClient();
   WinShowWindow(hwndFrame, TRUE);
   WinShowWindow(hwndNotebook, TRUE);
   WinSetFocus(HWND_DESKTOP, hwndNotebook);

@@ -29,6 +29,8 @@ ULONG DeleteCard(HWND notebook, ULONG pageId) {
   if (s < cardTable.count) {
     RemoveCard(s);
     EditorCardRemoved(s);
+    // A save may have run between the command and this request; it wrote the card still in.
+    deckModified = TRUE;
   }
   WinSendMsg(notebook, BKM_DELETEPAGE, MPFROMLONG(0), MPFROMSHORT(BKA_ALL));
   RebuildNotebook(notebook);

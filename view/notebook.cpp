@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cards/cardtable.h"
+#include "platform/os/traceoutput.h"
 #include "prefs/settings.h"
 #include "shell/fieldtext.h"
 #include "shell/shared.h"
@@ -78,9 +79,9 @@ ULONG RebuildNotebook(HWND notebook) {
   for (LONG k = 0; k < cardTable.count; ++k) {
     InsertCardPage(notebook, k);
     const CardRecord& card = CardAt(k);
-    std::printf("Inserting ... Lastname: %.*s \n Cards: %.*s \n",
-                static_cast<int>(sizeof card.tabText), card.tabText,
-                static_cast<int>(sizeof card.notes), card.notes);
+    WriteTraceLine("Inserting ... Lastname: %.*s \n Cards: %.*s \n",
+                   static_cast<int>(sizeof card.tabText), card.tabText,
+                   static_cast<int>(sizeof card.notes), card.notes);
   }
   pageSyncEnabled = TRUE;
   if (cardTable.count > 0)

@@ -70,6 +70,10 @@ void CommitCurrentNotes() {
   if (SlotHoldsCard(editorCardSlot)) SaveEditorToCard(editorCardSlot);
 }
 
+BOOL EditorHoldsTopCard() {
+  return SlotHoldsCard(editorCardSlot) && cardTable.cards[editorCardSlot].pageId == TopPageId();
+}
+
 void SetEditorCard(LONG slot) {
   editorCardSlot = slot;
   // Text that belongs to no card would have nowhere to go: the MLE takes no edits then.

@@ -19,6 +19,8 @@ void SaveEditorToCard(LONG s);
 // Copies changed notes into the card they were typed on (editorCardSlot), if any.
 void CommitCurrentNotes();
 
+// TRUE when the MLE holds the notes of a card of the deck and that card is on top.
+BOOL EditorHoldsTopCard();
 // The MLE now holds the notes of the card in `slot` (-1: of no card).
 void SetEditorCard(LONG slot);
 // The card table loses slot s: keeps editorCardSlot naming the same card.

@@ -1,10 +1,10 @@
 #include "platform/os/devicesink.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <ctime>
+
+#include "platform/os/sigpipeguard.h"
 
 namespace tessary::os {
 namespace {
@@ -21,35 +21,6 @@ int SinkClose(void* cookie) {
   std::unique_ptr<DeviceSink> sink(static_cast<DeviceSink*>(cookie));
   return sink->Close() ? 0 : EOF;
 }
-
-// SIGPIPE is held back on this thread while it writes; one raised by the write is taken off
-// again so that it is never delivered later.
-class SigpipeGuard {
- public:
-  SigpipeGuard() {
-    sigemptyset(&pipe_);
-    sigaddset(&pipe_, SIGPIPE);
-    sigset_t pending;
-    sigpending(&pending);
-    alreadyPending_ = sigismember(&pending, SIGPIPE) == 1;
-    pthread_sigmask(SIG_BLOCK, &pipe_, &old_);
-  }
-  SigpipeGuard(const SigpipeGuard&) = delete;
-  SigpipeGuard& operator=(const SigpipeGuard&) = delete;
-  ~SigpipeGuard() {
-    if (!alreadyPending_) {
-      const timespec none{0, 0};
-      while (sigtimedwait(&pipe_, nullptr, &none) == SIGPIPE) {
-      }
-    }
-    pthread_sigmask(SIG_SETMASK, &old_, nullptr);
-  }
-
- private:
-  sigset_t pipe_;
-  sigset_t old_;
-  bool alreadyPending_ = false;
-};
 
 }  // namespace
 

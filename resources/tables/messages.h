@@ -26,6 +26,7 @@ inline constexpr StringDef kMessages[] = {
     {IDMSG_SAVECHANGES, "The file has changed.  Do you want to save it?"},
     {IDMSG_DELETECARD, "Delete the current card?"},
     {IDMSG_DECKFULL, "Cannot insert card.  The database for this file is full."},
+    {IDMSG_NOCURRENTCARD, "There is no current card to print."},
 };
 
 }  // namespace res

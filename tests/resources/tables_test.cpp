@@ -71,6 +71,7 @@ TEST(ResourceTables, MessageTable) {
       {30, "The file has changed.  Do you want to save it?"},
       {33, "Delete the current card?"},
       {34, "Cannot insert card.  The database for this file is full."},
+      {35, "There is no current card to print."},
   };
   const auto actual = AsMap(R().messages, R().messageCount);
   EXPECT_EQ(actual, expected);

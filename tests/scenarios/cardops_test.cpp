@@ -72,7 +72,9 @@ TEST(Delete, TheOnlyCardLeavesAnEmptyNotebookThatTakesNoTyping) {
     EXPECT_EQ(ReadNotebook(Notebook()).topPage, 0u);
     TypeNotes("lost?");
     EXPECT_EQ(ReadMle(Notes()).text.find("lost?"), std::string::npos);
+    EXPECT_TRUE(DeckModified()) << "the deletion itself changes the deck";
     Close();
+    Answer(MBID_NO);
   });
 }
 

@@ -196,6 +196,31 @@ TEST(Delete, YesDeletesTheCardOnTopAndShowsTheFirstCard) {
   });
 }
 
+// A Save that runs right behind the confirmed Delete, before the worker has removed the card,
+// writes the deck with the card still in it: the deletion that follows leaves the deck changed,
+// so the close asks and Yes writes the deletion too.
+TEST(Delete, ASaveQueuedBehindTheDeletionLeavesTheDeckChanged) {
+  Scenario s;
+  WriteDeckFile(s.path("deck"), kDeck);
+  s.run({s.path("deck")}, [&] {
+    ClickTab("Cole");
+    // Both commands as the menu gives them, in one action: the worker can take the deletion
+    // only once the action is over, when the save has run.
+    Act([] {
+      WinSendMsg(hwndClient, WM_COMMAND, MPFROMSHORT(IDM_CARD_DELETE), MPVOID);
+      WinSendMsg(hwndClient, WM_COMMAND, MPFROMSHORT(IDM_FILE_SAVE), MPVOID);
+    });
+    EXPECT_EQ(Answer(MBID_YES), "Delete the current card?");
+    EXPECT_EQ(DeckInFile(s.path("deck")).size(), 2u) << "the save ran before the deletion";
+    EXPECT_THAT(Deck(), ElementsAre(Card{"adams", "1 Road"}));
+    EXPECT_TRUE(DeckModified());
+    Close();
+    EXPECT_EQ(Answer(MBID_YES), kSaveQuestion);
+    EXPECT_TRUE(ProgramEnded());
+  });
+  EXPECT_THAT(DeckInFile(s.path("deck")), ElementsAre(Card{"adams", "1 Road"}));
+}
+
 TEST(ModelessDialogs, ASecondCommandShowsTheOneDialogAgain) {
   Scenario s;
   s.run({}, [] {

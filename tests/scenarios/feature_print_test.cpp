@@ -48,6 +48,51 @@ TEST_F(FeaturePrint, PrintCurrentPrintsTheNotesAsTheyStandInTheWindow) {
   });
 }
 
+// With no card on top the notes window may still hold the text of a card that has gone; Print
+// Current then prints nothing and says so.
+struct NoCardOnTop {
+  const char* name;
+  std::vector<Card> deck;
+  void (*leave)();  // what the user does before printing
+  bool changed;     // whether that changed the deck
+};
+
+class PrintCurrentWithoutACard : public FeaturePrint,
+                                 public testing::WithParamInterface<NoCardOnTop> {};
+
+TEST_P(PrintCurrentWithoutACard, PrintsNothingAndSaysSo) {
+  WriteDeckFile(s.path("deck"), GetParam().deck);
+  WriteBytes(s.path("printed"), "old job");
+  s.run({s.path("deck")}, [this] {
+    GetParam().leave();
+    Choose(IDM_PRINT_CURRENT);
+    MessageBoxInfo box = WaitForMessageBox();
+    EXPECT_EQ(box.text, "There is no current card to print.");
+    EXPECT_EQ(box.style & MB_ERROR, MB_ERROR);
+    Answer(MBID_OK);
+    EXPECT_EQ(printed(), "old job");
+    if (GetParam().changed)
+      CloseWithoutSaving();
+    else
+      Close();
+    EXPECT_TRUE(ProgramEnded());
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FeaturePrint, PrintCurrentWithoutACard,
+    testing::Values(
+        NoCardOnTop{"AfterFileNew", {{"Adams", "gone"}}, [] { Choose(IDM_FILE_NEW); }, false},
+        NoCardOnTop{"AfterDeletingTheOnlyCard",
+                    {{"Adams", "gone"}},
+                    [] {
+                      Choose(IDM_CARD_DELETE);
+                      Answer(MBID_YES);
+                    },
+                    true},
+        NoCardOnTop{"WithAnEmptyDeck", {}, [] {}, false}),
+    [](const testing::TestParamInfo<NoCardOnTop>& param) { return std::string(param.param.name); });
+
 TEST_F(FeaturePrint, ThePopUpMenuPrintsToo) {
   WriteDeckFile(s.path("deck"), {{"Adams", "a"}, {"Baker", "b"}});
   s.run({s.path("deck")}, [this] {

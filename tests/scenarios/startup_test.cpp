@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/pm/framewindow.h"
 #include "platform/pm/helpwindow.h"
 #include "prefs/settings.h"
 #include "resources/ids.h"
@@ -105,16 +106,24 @@ TEST(Startup, TheStartUpLoadTracesEveryCardInSlotOrder) {
       << s.output();
 }
 
+// The deck starts untitled; once the first Save has created the file, the title names it and
+// it is the last file used, which the next start opens.
 TEST(Startup, AMissingFileNamedOnTheCommandLineIsCreatedByTheFirstSave) {
   Scenario s;
   std::string named = s.path("fresh");
-  s.run({named}, [] {
+  s.run({named}, [&] {
+    EXPECT_EQ(Title(), "Tessary - Untitled");
     InsertCardThroughDialog("Dane", "6 Moor");
     Choose(IDM_FILE_SAVE);
     EXPECT_EQ(ShownMessageBox(), std::nullopt);
+    EXPECT_EQ(Title(), "Tessary - " + named);
     Close();
+    EXPECT_TRUE(ProgramEnded());
   });
   EXPECT_THAT(DeckInFile(named), ElementsAre(Card{"Dane", "6 Moor"}));
+  std::optional<std::string> profile = ProfileValue("Profile");
+  ASSERT_TRUE(profile);
+  EXPECT_EQ(profile->substr(offsetof(ProfileBlob, lastFile), named.size() + 1), named + '\0');
 }
 
 TEST(Startup, AStoredLastFileWithoutItsEndIsRefusedNotCut) {
@@ -154,6 +163,38 @@ TEST(Startup, AStoredPlacementOpensInTheNormalState) {
     Close();
   });
 }
+
+// Whatever size is stored, the notebook fills the client once the window is up: also when the
+// stored size is the one the frame is created with, so that placing it changes no size.
+class StoredSize : public ::testing::TestWithParam<std::pair<LONG, LONG>> {};
+
+TEST_P(StoredSize, TheNotebookFillsTheClient) {
+  const auto [cx, cy] = GetParam();
+  Scenario s;
+  WriteDeckFile(s.path("deck"), {{"Ames", "1 Road"}});
+  WriteProfileValue("Version", Le32(1000));
+  WriteProfileValue("Profile", ProfileBytes(10, 20, cx, cy, CLR_WHITE, CLR_BLACK, CLR_WHITE));
+  s.run({s.path("deck")}, [] {
+    WindowInfo client = Inspect(Ask<HWND>([] { return hwndClient; }));
+    WindowInfo book = Inspect(Notebook());
+    EXPECT_GT(client.cx, 0);
+    EXPECT_GT(client.cy, 0);
+    EXPECT_EQ(book.x, 0);
+    EXPECT_EQ(book.y, 0);
+    EXPECT_EQ(book.cx, client.cx);
+    EXPECT_EQ(book.cy, client.cy);
+    Close();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, StoredSize,
+                         ::testing::Values(std::pair<LONG, LONG>{pm::kShellCx, pm::kShellCy},
+                                           std::pair<LONG, LONG>{500, 350},
+                                           std::pair<LONG, LONG>{0, 0}),
+                         [](const ::testing::TestParamInfo<std::pair<LONG, LONG>>& param) {
+                           return std::to_string(param.param.first) + "x" +
+                                  std::to_string(param.param.second);
+                         });
 
 TEST(Startup, AMaximisedWindowIsSavedWithItsRestoreRectangle) {
   Scenario s;
