@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/fieldtext.h"
+#include "base/helppanel.h"
+#include "base/shared.h"
+#include "base/showmessage.h"
 #include "cards/cardfile.h"
 #include "cards/cardtable.h"
 #include "platform/os/traceoutput.h"
 #include "prefs/settings.h"
 #include "resources/ids.h"
-#include "shell/fieldtext.h"
-#include "shell/help.h"
-#include "shell/shared.h"
-#include "shell/showmessage.h"
 #include "view/notebook.h"
 #include "view/pagesync.h"
 #include "view/worker.h"

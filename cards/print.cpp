@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
+#include "base/fieldtext.h"
+#include "base/shared.h"
+#include "base/showmessage.h"
 #include "cards/cardtable.h"
 #include "platform/os/device.h"
 #include "resources/ids.h"
-#include "shell/fieldtext.h"
-#include "shell/shared.h"
-#include "shell/showmessage.h"
 #include "view/pagesync.h"
 
 namespace {

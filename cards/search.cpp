@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstring>
 
+#include "base/helppanel.h"
+#include "base/shared.h"
 #include "cards/cardtable.h"
 #include "resources/ids.h"
-#include "shell/help.h"
-#include "shell/shared.h"
 
 ULONG findPosition = 0;
 

@@ -3,7 +3,7 @@
 # share/tessary/ on installation, where an installed program looks for it.
 set(TESSARY_HELP_SOURCE ${CMAKE_SOURCE_DIR}/data/TESSARY.HLP)
 set(TESSARY_HELP_COPIES)
-foreach(folder app tests/scenarios tests/shell tests/gui)
+foreach(folder app tests/cards tests/view tests/prefs tests/shell tests/gui)
   set(copy ${CMAKE_BINARY_DIR}/${folder}/TESSARY.HLP)
   add_custom_command(OUTPUT ${copy}
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/${folder}

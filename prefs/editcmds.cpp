@@ -2,10 +2,10 @@
 
 #include <initializer_list>
 
+#include "base/helppanel.h"
+#include "base/shared.h"
+#include "base/showmessage.h"
 #include "resources/ids.h"
-#include "shell/help.h"
-#include "shell/shared.h"
-#include "shell/showmessage.h"
 #include "view/viewcolours.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "base/fieldtext.h"
+#include "base/shared.h"
+#include "base/showmessage.h"
 #include "prefs/settings.h"
 #include "resources/ids.h"
-#include "shell/fieldtext.h"
-#include "shell/shared.h"
-#include "shell/showmessage.h"
 #include "view/notebook.h"
 #include "view/viewcolours.h"
 

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "base/helppanel.h"
+#include "base/shared.h"
 #include "cards/cardtable.h"
 #include "resources/ids.h"
-#include "shell/help.h"
-#include "shell/shared.h"
 #include "view/cardops.h"
 #include "view/worker.h"
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shell/fieldtext.h"
-#include "shell/shared.h"
+#include "base/fieldtext.h"
+#include "base/shared.h"
 #include "view/viewcolours.h"
 
 SettingsRecord settingsRecord = {};

@@ -1,5 +1,7 @@
 #include "shell/client.h"
 
+#include "base/shared.h"
+#include "base/showmessage.h"
 #include "cards/filecmds.h"
 #include "cards/print.h"
 #include "cards/search.h"
@@ -9,8 +11,6 @@
 #include "prefs/settings.h"
 #include "resources/ids.h"
 #include "shell/help.h"
-#include "shell/shared.h"
-#include "shell/showmessage.h"
 #include "view/colours.h"
 #include "view/pagesync.h"
 #include "view/worker.h"

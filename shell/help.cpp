@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "base/shared.h"
+#include "base/showmessage.h"
 #include "resources/ids.h"
 #include "shell/productinfo.h"
-#include "shell/shared.h"
-#include "shell/showmessage.h"
 
 HWND hwndHelpInstance = NULLHANDLE;
 BOOL helpAvailable = FALSE;

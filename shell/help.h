@@ -1,16 +1,14 @@
 #pragma once
 // Help through the help manager, the tutorial note and the product information dialog.
 
+#include "base/helppanel.h"
 #include "platform/os2.h"
 
 // The help instance, NULLHANDLE until SetUpHelp creates it.
 extern HWND hwndHelpInstance;
-// TRUE only once the help instance exists without error and is tied to the frame.
-extern BOOL helpAvailable;
 
 void SetUpHelp();
 void EndHelp();
-void ShowHelpPanel(ULONG panel);
 
 // Commands 9100, 9200, 9300 and 9400 of the Help menu.
 void HelpUsing();

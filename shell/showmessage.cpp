@@ -1,7 +1,7 @@
-#include "shell/showmessage.h"
+#include "base/showmessage.h"
 
+#include "base/shared.h"
 #include "resources/ids.h"
-#include "shell/shared.h"
 
 ULONG ShowMessage(HWND owner, ULONG messageId, ULONG style, BOOL alarm) {
   char text[256];

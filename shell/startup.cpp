@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/shared.h"
+#include "base/showmessage.h"
 #include "cards/cardfile.h"
 #include "cards/filecmds.h"
-#include "platform/pm/initerror.h"
+#include "platform/pm/system/initerror.h"
 #include "prefs/settings.h"
 #include "resources/ids.h"
 #include "shell/client.h"
 #include "shell/help.h"
-#include "shell/shared.h"
-#include "shell/showmessage.h"
 #include "view/notebook.h"
 #include "view/pagesync.h"
 #include "view/worker.h"

@@ -1,8 +1,8 @@
 #include "view/cardops.h"
 
+#include "base/shared.h"
+#include "base/showmessage.h"
 #include "resources/ids.h"
-#include "shell/shared.h"
-#include "shell/showmessage.h"
 #include "view/notebook.h"
 #include "view/pagesync.h"
 #include "view/worker.h"

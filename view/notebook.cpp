@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/fieldtext.h"
+#include "base/shared.h"
 #include "cards/cardtable.h"
 #include "platform/os/traceoutput.h"
 #include "prefs/settings.h"
-#include "shell/fieldtext.h"
-#include "shell/shared.h"
 #include "view/pagesync.h"
 #include "view/viewcolours.h"
 

@@ -1,8 +1,8 @@
 #include "view/pagesync.h"
 
+#include "base/fieldtext.h"
+#include "base/shared.h"
 #include "cards/cardtable.h"
-#include "shell/fieldtext.h"
-#include "shell/shared.h"
 #include "view/notebook.h"
 #include "view/worker.h"
 

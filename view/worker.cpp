@@ -1,7 +1,7 @@
 #include "view/worker.h"
 
+#include "base/shared.h"
 #include "resources/ids.h"
-#include "shell/shared.h"
 #include "view/cardops.h"
 #include "view/notebook.h"
 #include "view/pagesync.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/pm/gpi_null_metrics.h"
+#include "platform/pm/gpi/nullmetrics.h"
 #include "platform/pm/pmgpi.h"
 
 namespace pm {
@@ -77,7 +77,7 @@ class Driver {
 
   // WinPopupMenu opened a pop-up menu: its owner and position (in its parent's coordinates) are
   // readable with pm::PopupMenuState; an item is chosen or the menu dismissed through
-  // platform/pm/userinput.h.
+  // platform/pm/input/userinput.h.
   virtual void popupMenu(HWND menu) { (void)menu; }
 
   virtual void beep(ULONG frequency, ULONG durationMs) {
@@ -86,8 +86,8 @@ class Driver {
   }
   virtual void alarm(ULONG style) { (void)style; }
 
-  // Fonts and system values (see gpi_null_metrics.h for the defaults). A driver answers from
-  // its real fonts; the metrics it returns carry fsSelection and panose as the font has them.
+  // Fonts and system values (see platform/pm/gpi/nullmetrics.h for the defaults). A driver answers
+  // from its real fonts; the metrics it returns carry fsSelection and panose as the font has them.
   virtual FONTMETRICS fontMetrics(const FontRequest& font) { return NullFontMetrics(font); }
   // The advance width of the bytes (code page 437) in that font, in pels.
   virtual LONG textWidth(const FontRequest& font, std::string_view text) {

@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "platform/os/activity.h"
-#include "platform/pm/system.h"
+#include "platform/pm/system/system.h"
 
 namespace pm {
 

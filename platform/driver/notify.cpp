@@ -1,6 +1,6 @@
 #include "platform/driver/notify.h"
 
-#include "platform/pm/system.h"
+#include "platform/pm/system/system.h"
 
 namespace pm {
 

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/driver/input.h"
-#include "platform/pm/system.h"
+#include "platform/pm/system/system.h"
 
 namespace pm::automation {
 

@@ -1,12 +1,12 @@
 #include "platform/null/automation_controls.h"
 
 #include "platform/null/automation.h"
-#include "platform/pm/gpi_null_metrics.h"
-#include "platform/pm/mle.h"
-#include "platform/pm/mle_input.h"
-#include "platform/pm/notebook.h"
-#include "platform/pm/notebook_input.h"
-#include "platform/pm/notebook_tabtext.h"
+#include "platform/pm/gpi/nullmetrics.h"
+#include "platform/pm/mle/input.h"
+#include "platform/pm/mle/mle.h"
+#include "platform/pm/notebook/input.h"
+#include "platform/pm/notebook/notebook.h"
+#include "platform/pm/notebook/tabtext.h"
 
 namespace pm::automation {
 

@@ -2,16 +2,16 @@
 
 #include "platform/null/automation.h"
 #include "platform/null/windowfinder.h"
-#include "platform/pm/button.h"
-#include "platform/pm/clipboardstore.h"
-#include "platform/pm/combobox.h"
-#include "platform/pm/controlsupport.h"
-#include "platform/pm/dialognavigation.h"
-#include "platform/pm/dialogtable.h"
-#include "platform/pm/filedialog.h"
-#include "platform/pm/fontdialog.h"
-#include "platform/pm/messagebox.h"
-#include "platform/pm/userinput.h"
+#include "platform/pm/clipboard/clipboardstore.h"
+#include "platform/pm/controls/button.h"
+#include "platform/pm/controls/combobox.h"
+#include "platform/pm/controls/controlsupport.h"
+#include "platform/pm/dialog/messagebox.h"
+#include "platform/pm/dialog/navigation.h"
+#include "platform/pm/dialog/table.h"
+#include "platform/pm/input/userinput.h"
+#include "platform/pm/stddlg/filedialog.h"
+#include "platform/pm/stddlg/fontdialog.h"
 
 namespace pm::automation {
 

@@ -2,9 +2,9 @@
 
 #include "platform/null/automation.h"
 #include "platform/null/windowfinder.h"
-#include "platform/pm/menuobject.h"
-#include "platform/pm/popupmenu.h"
-#include "platform/pm/userinput.h"
+#include "platform/pm/input/userinput.h"
+#include "platform/pm/menu/menuobject.h"
+#include "platform/pm/menu/popupmenu.h"
 
 namespace pm::automation {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/null/automation.h"
-#include "platform/pm/system.h"
+#include "platform/pm/system/system.h"
 
 namespace pm::automation {
 

@@ -8,7 +8,7 @@
 #include "platform/os/linktarget.h"
 #include "platform/os/replacementfile.h"
 
-namespace tessary::os {
+namespace os {
 namespace {
 
 bool WriteAll(int fd, std::string_view contents) {
@@ -34,4 +34,4 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view c
   return file.Create(target, mode) == 0 && WriteAll(file.Fd(), contents) && file.Commit() == 0;
 }
 
-}  // namespace tessary::os
+}  // namespace os

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string_view>
 
-namespace tessary::os {
+namespace os {
 
 // Writes the contents to a new file in the same folder, with the mode, flushes it to the disk
 // and puts it in the path's place. False, with the old file untouched, when any step fails.
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view contents,
                            mode_t mode);
 
-}  // namespace tessary::os
+}  // namespace os

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-namespace tessary::os {
+namespace os {
 namespace {
 
 std::filesystem::path HomeFolder() {
@@ -36,4 +36,4 @@ bool MakePrivateFolder(const std::filesystem::path& folder) {
   return errno == EEXIST && ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-}  // namespace tessary::os
+}  // namespace os

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace tessary::os {
+namespace os {
 
 std::filesystem::path UserConfigFolder();
 
@@ -12,4 +12,4 @@ std::filesystem::path UserConfigFolder();
 // the folder exists afterwards.
 bool MakePrivateFolder(const std::filesystem::path& folder);
 
-}  // namespace tessary::os
+}  // namespace os

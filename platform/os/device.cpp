@@ -11,7 +11,7 @@
 
 namespace {
 
-using tessary::os::PrinterKind;
+using os::PrinterKind;
 
 bool IsFirstPrinter(std::string_view name) {
   if (!name.empty() && name.back() == ':') name.remove_suffix(1);
@@ -36,8 +36,7 @@ std::FILE* OpenDeviceStream(PCSZ name, PCSZ mode) {
     errno = EINVAL;
     return CannotOpen(name ? name : "(none)", "no such device for writing");
   }
-  const tessary::os::PrinterRoute route =
-      tessary::os::ChoosePrinterRoute(tessary::os::CurrentPrinterEnvironment());
+  const os::PrinterRoute route = os::ChoosePrinterRoute(os::CurrentPrinterEnvironment());
   // Text mode: the C library makes no line-end change of its own here.
   const char* streamMode = mode[0] == 'a' ? "a" : "w";
   switch (route.kind) {
@@ -45,13 +44,13 @@ std::FILE* OpenDeviceStream(PCSZ name, PCSZ mode) {
       if (std::FILE* file = std::fopen(route.path.c_str(), streamMode)) return file;
       return CannotOpen(name, route.path + ": " + std::strerror(errno));
     case PrinterKind::kSpooler:
-      if (auto sink = tessary::os::StartSpooler(route.path)) {
-        if (std::FILE* stream = tessary::os::OpenSinkStream(std::move(sink), "w")) return stream;
+      if (auto sink = os::StartSpooler(route.path)) {
+        if (std::FILE* stream = os::OpenSinkStream(std::move(sink), "w")) return stream;
       }
       return CannotOpen(name, "the print spooler " + route.path + " cannot be started");
     case PrinterKind::kRawPort:
-      if (auto sink = tessary::os::OpenRawPort(route.path)) {
-        if (std::FILE* stream = tessary::os::OpenSinkStream(std::move(sink), "w")) return stream;
+      if (auto sink = os::OpenRawPort(route.path)) {
+        if (std::FILE* stream = os::OpenSinkStream(std::move(sink), "w")) return stream;
       }
       return CannotOpen(name, route.path + ": " + std::strerror(errno));
     case PrinterKind::kNone:

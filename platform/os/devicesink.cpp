@@ -6,7 +6,7 @@
 
 #include "platform/os/sigpipeguard.h"
 
-namespace tessary::os {
+namespace os {
 namespace {
 
 ssize_t SinkWrite(void* cookie, const char* bytes, std::size_t size) {
@@ -45,4 +45,4 @@ bool WriteAllToFd(int fd, const char* bytes, std::size_t size) {
   return true;
 }
 
-}  // namespace tessary::os
+}  // namespace os

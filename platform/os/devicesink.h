@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <memory>
 
-namespace tessary::os {
+namespace os {
 
 class DeviceSink {
  public:
@@ -26,4 +26,4 @@ std::FILE* OpenSinkStream(std::unique_ptr<DeviceSink> sink, const char* mode);
 // has gone away gives false, never a SIGPIPE that would end the program.
 bool WriteAllToFd(int fd, const char* bytes, std::size_t size);
 
-}  // namespace tessary::os
+}  // namespace os

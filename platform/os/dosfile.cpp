@@ -16,12 +16,12 @@
 #include "platform/os/opentarget.h"
 #include "platform/os/replacementfile.h"
 
-using tessary::os::ApiretFromErrno;
-using tessary::os::FileTable;
-using tessary::os::OpenedTarget;
-using tessary::os::OpenFile;
-using tessary::os::ReplacementFile;
-using tessary::os::UniqueFd;
+using os::ApiretFromErrno;
+using os::FileTable;
+using os::OpenedTarget;
+using os::OpenFile;
+using os::ReplacementFile;
+using os::UniqueFd;
 
 namespace {
 
@@ -97,10 +97,10 @@ APIRET PrepareReplacement(ReplacementFile& replacement, const std::string& targe
   if (const APIRET rc = ReaderOf(target, opened, access, &reader, &from); rc != NO_ERROR) {
     return rc;
   }
-  if (const int err = tessary::os::CopyContents(from, replacement.Fd()); err != 0) {
+  if (const int err = os::CopyContents(from, replacement.Fd()); err != 0) {
     return ApiretFromErrno(err, ERROR_READ_FAULT);
   }
-  tessary::os::CopyExtendedAttributes(from, replacement.Fd());
+  os::CopyExtendedAttributes(from, replacement.Fd());
   return NO_ERROR;
 }
 
@@ -112,7 +112,7 @@ APIRET OpenResolved(const std::string& target, ULONG cbFile, ULONG ulAttribute, 
   const bool truncate = (fsOpenFlags & 0x0Fu) == OPEN_ACTION_REPLACE_IF_EXISTS;
   const mode_t createMode = (ulAttribute & FILE_READONLY) ? 0444 : 0666;
   OpenedTarget opened;
-  if (const APIRET rc = tessary::os::OpenTarget(target, fsOpenFlags, access, createMode, &opened);
+  if (const APIRET rc = os::OpenTarget(target, fsOpenFlags, access, createMode, &opened);
       rc != NO_ERROR) {
     return rc;
   }
@@ -139,8 +139,7 @@ APIRET OpenResolved(const std::string& target, ULONG cbFile, ULONG ulAttribute, 
     *file = std::make_shared<OpenFile>(std::move(opened.fd), allowed);
   }
   if (peaop2 != nullptr && peaop2->fpFEA2List != nullptr) {
-    if (const APIRET rc =
-            tessary::os::SetAttributeList({nullptr, fd}, peaop2->fpFEA2List, &peaop2->oError);
+    if (const APIRET rc = os::SetAttributeList({nullptr, fd}, peaop2->fpFEA2List, &peaop2->oError);
         rc != NO_ERROR) {
       return rc;
     }
@@ -165,7 +164,7 @@ APIRET DosOpen(PCSZ pszFileName, PHFILE phf, PULONG pulAction, ULONG cbFile, ULO
     return ERROR_INVALID_PARAMETER;
   }
   std::string target;
-  if (const int err = tessary::os::ResolveLinkTarget(pszFileName, &target); err != 0) {
+  if (const int err = os::ResolveLinkTarget(pszFileName, &target); err != 0) {
     return ApiretFromErrno(err, ERROR_PATH_NOT_FOUND);
   }
   std::shared_ptr<OpenFile> file;

@@ -17,7 +17,7 @@ APIRET DosSetPathInfo(PCSZ pszPathName, ULONG ulInfoLevel, PVOID pInfoBuf, ULONG
   if (ulInfoLevel != FIL_QUERYEASIZE) return ERROR_INVALID_LEVEL;
   PEAOP2 eaop = AttributeRecord(pszPathName, pInfoBuf, cbInfoBuf);
   if (eaop == nullptr || eaop->fpFEA2List == nullptr) return ERROR_INVALID_PARAMETER;
-  return tessary::os::SetAttributeList({pszPathName, -1}, eaop->fpFEA2List, &eaop->oError);
+  return os::SetAttributeList({pszPathName, -1}, eaop->fpFEA2List, &eaop->oError);
 }
 
 APIRET DosQueryPathInfo(PCSZ pszPathName, ULONG ulInfoLevel, PVOID pInfoBuf, ULONG cbInfoBuf) {
@@ -26,6 +26,6 @@ APIRET DosQueryPathInfo(PCSZ pszPathName, ULONG ulInfoLevel, PVOID pInfoBuf, ULO
   if (eaop == nullptr || eaop->fpGEA2List == nullptr || eaop->fpFEA2List == nullptr) {
     return ERROR_INVALID_PARAMETER;
   }
-  return tessary::os::QueryAttributeList({pszPathName, -1}, eaop->fpGEA2List, eaop->fpFEA2List,
-                                         &eaop->oError);
+  return os::QueryAttributeList({pszPathName, -1}, eaop->fpGEA2List, eaop->fpFEA2List,
+                                &eaop->oError);
 }

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-namespace tessary::os {
+namespace os {
 
 APIRET ApiretFromErrno(int err, APIRET otherwise) {
   switch (err) {
@@ -42,4 +42,4 @@ APIRET ApiretFromErrno(int err, APIRET otherwise) {
   }
 }
 
-}  // namespace tessary::os
+}  // namespace os

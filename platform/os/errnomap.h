@@ -3,9 +3,9 @@
 
 #include "platform/os/os2def.h"
 
-namespace tessary::os {
+namespace os {
 
 // `otherwise` is the code for errors without a closer match, e.g. ERROR_WRITE_FAULT for a write.
 APIRET ApiretFromErrno(int err, APIRET otherwise);
 
-}  // namespace tessary::os
+}  // namespace os

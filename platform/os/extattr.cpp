@@ -11,7 +11,7 @@
 
 #include "platform/os/errnomap.h"
 
-namespace tessary::os {
+namespace os {
 namespace {
 
 constexpr ULONG kListHeader = 4;     // cbList
@@ -181,4 +181,4 @@ APIRET QueryAttributeList(const AttributeTarget& file, const GEA2LIST* names, FE
   return NO_ERROR;
 }
 
-}  // namespace tessary::os
+}  // namespace os

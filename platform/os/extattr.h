@@ -4,7 +4,7 @@
 
 #include "platform/os/dosfile.h"
 
-namespace tessary::os {
+namespace os {
 
 // A file named by path (links followed) or by an open descriptor.
 struct AttributeTarget {
@@ -19,4 +19,4 @@ APIRET SetAttributeList(const AttributeTarget& file, const FEA2LIST* list, ULONG
 APIRET QueryAttributeList(const AttributeTarget& file, const GEA2LIST* names, FEA2LIST* out,
                           ULONG* oError);
 
-}  // namespace tessary::os
+}  // namespace os

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-namespace tessary::os {
+namespace os {
 namespace {
 
 std::atomic<ULONG> pendingFaults{0};
@@ -41,4 +41,4 @@ bool NamedReplacementFilesForced() {
   return namedForced.load();
 }
 
-}  // namespace tessary::os
+}  // namespace os

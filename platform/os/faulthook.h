@@ -5,7 +5,7 @@
 
 #include "platform/os/os2def.h"
 
-namespace tessary::os {
+namespace os {
 
 enum class WriteFault {
   kFail,   // nothing is written and DosWrite reports a full disk
@@ -23,4 +23,4 @@ std::optional<WriteFault> TakeWriteFault();
 void RunBeforeReplaceHook();
 bool NamedReplacementFilesForced();
 
-}  // namespace tessary::os
+}  // namespace os

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-namespace tessary::os {
+namespace os {
 namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
@@ -77,4 +77,4 @@ void CopyExtendedAttributes(int from, int to) {
   }
 }
 
-}  // namespace tessary::os
+}  // namespace os

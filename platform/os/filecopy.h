@@ -1,7 +1,7 @@
 #pragma once
 // Copying what a file holds into the copy that is to replace it.
 
-namespace tessary::os {
+namespace os {
 
 // Copies every byte of `from` into `to` from offset 0 and leaves `to` positioned at 0. Returns 0
 // or an errno value.
@@ -10,4 +10,4 @@ int CopyContents(int from, int to);
 // attributes as writing it in place would. Attributes that cannot be carried over are skipped.
 void CopyExtendedAttributes(int from, int to);
 
-}  // namespace tessary::os
+}  // namespace os

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace tessary::os {
+namespace os {
 
 FileTable& FileTable::Instance() {
   static FileTable table;
@@ -34,4 +34,4 @@ std::shared_ptr<OpenFile> FileTable::Take(HFILE handle) {
   return file;
 }
 
-}  // namespace tessary::os
+}  // namespace os

@@ -8,7 +8,7 @@
 
 #include "platform/os/openfile.h"
 
-namespace tessary::os {
+namespace os {
 
 class FileTable {
  public:
@@ -25,4 +25,4 @@ class FileTable {
   HFILE next_ = 1;
 };
 
-}  // namespace tessary::os
+}  // namespace os

@@ -7,7 +7,7 @@
 #include <array>
 #include <cerrno>
 
-namespace tessary::os {
+namespace os {
 namespace {
 
 // The kernel's own limit on links followed in one lookup.
@@ -46,4 +46,4 @@ int ResolveLinkTarget(const std::string& path, std::string* target) {
   return ELOOP;
 }
 
-}  // namespace tessary::os
+}  // namespace os

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace tessary::os {
+namespace os {
 
 // Sets *target to the path the chain of symbolic links ending at `path` finally names (`path`
 // itself when it is no link, also when nothing exists there). Returns 0 or an errno value.
@@ -13,4 +13,4 @@ int ResolveLinkTarget(const std::string& path, std::string* target);
 std::string FolderOf(const std::string& path);
 std::string NameOf(const std::string& path);
 
-}  // namespace tessary::os
+}  // namespace os

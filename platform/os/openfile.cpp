@@ -8,7 +8,7 @@
 #include "platform/os/errnomap.h"
 #include "platform/os/faulthook.h"
 
-namespace tessary::os {
+namespace os {
 
 OpenFile::OpenFile(UniqueFd direct, Access access) : access_(access), direct_(std::move(direct)) {}
 
@@ -83,4 +83,4 @@ APIRET OpenFile::Close() {
   return ApiretFromErrno(replacement->Commit(), ERROR_WRITE_FAULT);
 }
 
-}  // namespace tessary::os
+}  // namespace os

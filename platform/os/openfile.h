@@ -9,7 +9,7 @@
 #include "platform/os/replacementfile.h"
 #include "platform/os/uniquefd.h"
 
-namespace tessary::os {
+namespace os {
 
 class OpenFile {
  public:
@@ -39,4 +39,4 @@ class OpenFile {
   APIRET failure_ = NO_ERROR;
 };
 
-}  // namespace tessary::os
+}  // namespace os

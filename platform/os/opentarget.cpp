@@ -7,7 +7,7 @@
 #include "platform/os/dosfile.h"
 #include "platform/os/errnomap.h"
 
-namespace tessary::os {
+namespace os {
 namespace {
 
 // Each round loses only to another process creating or removing the file in between.
@@ -42,4 +42,4 @@ APIRET OpenTarget(const std::string& path, ULONG fsOpenFlags, int access, mode_t
   return ERROR_OPEN_FAILED;
 }
 
-}  // namespace tessary::os
+}  // namespace os

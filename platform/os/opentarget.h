@@ -8,7 +8,7 @@
 #include "platform/os/os2def.h"
 #include "platform/os/uniquefd.h"
 
-namespace tessary::os {
+namespace os {
 
 struct OpenedTarget {
   UniqueFd fd;
@@ -19,4 +19,4 @@ struct OpenedTarget {
 APIRET OpenTarget(const std::string& path, ULONG fsOpenFlags, int access, mode_t createMode,
                   OpenedTarget* out);
 
-}  // namespace tessary::os
+}  // namespace os

@@ -5,8 +5,8 @@
 
 #include "platform/os/userprofile.h"
 
-using tessary::os::ProfileValue;
-using tessary::os::UserProfile;
+using os::ProfileValue;
+using os::UserProfile;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace tessary::os {
+namespace os {
 namespace {
 
 bool IsExecutableFile(const std::string& path) {
@@ -55,4 +55,4 @@ PrinterRoute ChoosePrinterRoute(const PrinterEnvironment& env) {
   return {};
 }
 
-}  // namespace tessary::os
+}  // namespace os

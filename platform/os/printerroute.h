@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-namespace tessary::os {
+namespace os {
 
 enum class PrinterKind { kNamed, kSpooler, kRawPort, kNone };
 
@@ -32,4 +32,4 @@ PrinterRoute ChoosePrinterRoute(const PrinterEnvironment& env);
 std::string FindProgram(const char* searchPath, const std::string& program,
                         const std::function<bool(const std::string&)>& isExecutable);
 
-}  // namespace tessary::os
+}  // namespace os

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-namespace tessary::os {
+namespace os {
 
 using ProfileValue = std::vector<unsigned char>;
 using ProfileKeys = std::map<std::string, ProfileValue>;
 using ProfileData = std::map<std::string, ProfileKeys>;
 
-}  // namespace tessary::os
+}  // namespace os

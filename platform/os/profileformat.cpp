@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <utility>
 
-namespace tessary::os {
+namespace os {
 namespace {
 
 constexpr std::string_view kMagicLine = "; Tessary user profile, version 1";
@@ -138,4 +138,4 @@ std::optional<ProfileData> ParseProfile(std::string_view text) {
   return data;
 }
 
-}  // namespace tessary::os
+}  // namespace os

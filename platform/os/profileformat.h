@@ -15,11 +15,11 @@
 
 #include "platform/os/profiledata.h"
 
-namespace tessary::os {
+namespace os {
 
 std::string FormatProfile(const ProfileData& data);
 
 // Nothing when the text is not a complete profile in this form.
 std::optional<ProfileData> ParseProfile(std::string_view text);
 
-}  // namespace tessary::os
+}  // namespace os

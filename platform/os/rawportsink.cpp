@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-namespace tessary::os {
+namespace os {
 
 bool RawPortSink::Write(const char* bytes, std::size_t size) {
   static constexpr char kLineEnd[] = {'\r', '\n'};
@@ -31,4 +31,4 @@ std::unique_ptr<DeviceSink> OpenRawPort(const std::string& path) {
   return std::make_unique<RawPortSink>(std::move(fd));
 }
 
-}  // namespace tessary::os
+}  // namespace os

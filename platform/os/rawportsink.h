@@ -6,7 +6,7 @@
 #include "platform/os/devicesink.h"
 #include "platform/os/uniquefd.h"
 
-namespace tessary::os {
+namespace os {
 
 class RawPortSink final : public DeviceSink {
  public:
@@ -21,4 +21,4 @@ class RawPortSink final : public DeviceSink {
 // The port opened for writing; null when it cannot be.
 std::unique_ptr<DeviceSink> OpenRawPort(const std::string& path);
 
-}  // namespace tessary::os
+}  // namespace os

@@ -12,7 +12,7 @@
 #include "platform/os/faulthook.h"
 #include "platform/os/linktarget.h"
 
-namespace tessary::os {
+namespace os {
 namespace {
 
 constexpr int kNameAttempts = 100;
@@ -101,4 +101,4 @@ int ReplacementFile::Commit() {
   return 0;
 }
 
-}  // namespace tessary::os
+}  // namespace os

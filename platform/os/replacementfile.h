@@ -8,7 +8,7 @@
 
 #include "platform/os/uniquefd.h"
 
-namespace tessary::os {
+namespace os {
 
 class ReplacementFile {
  public:
@@ -35,4 +35,4 @@ class ReplacementFile {
   std::string tempName_;  // empty while the copy has no name in the folder
 };
 
-}  // namespace tessary::os
+}  // namespace os

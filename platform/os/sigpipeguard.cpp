@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-namespace tessary::os {
+namespace os {
 
 SigpipeGuard::SigpipeGuard() {
   sigemptyset(&pipe_);
@@ -22,4 +22,4 @@ SigpipeGuard::~SigpipeGuard() {
   pthread_sigmask(SIG_SETMASK, &old_, nullptr);
 }
 
-}  // namespace tessary::os
+}  // namespace os

@@ -4,7 +4,7 @@
 
 #include <signal.h>
 
-namespace tessary::os {
+namespace os {
 
 class SigpipeGuard {
  public:
@@ -19,4 +19,4 @@ class SigpipeGuard {
   bool alreadyPending_ = false;
 };
 
-}  // namespace tessary::os
+}  // namespace os

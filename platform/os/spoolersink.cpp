@@ -9,7 +9,7 @@
 
 extern char** environ;
 
-namespace tessary::os {
+namespace os {
 
 bool SpoolerSink::Write(const char* bytes, std::size_t size) {
   return WriteAllToFd(input_.Get(), bytes, size);
@@ -59,4 +59,4 @@ std::unique_ptr<DeviceSink> StartSpooler(const std::string& program) {
   return std::make_unique<SpoolerSink>(std::move(writeEnd), pid);
 }
 
-}  // namespace tessary::os
+}  // namespace os

@@ -8,7 +8,7 @@
 #include "platform/os/devicesink.h"
 #include "platform/os/uniquefd.h"
 
-namespace tessary::os {
+namespace os {
 
 class SpoolerSink final : public DeviceSink {
  public:
@@ -29,4 +29,4 @@ class SpoolerSink final : public DeviceSink {
 // and its standard error kept. Null when it cannot be started.
 std::unique_ptr<DeviceSink> StartSpooler(const std::string& program);
 
-}  // namespace tessary::os
+}  // namespace os

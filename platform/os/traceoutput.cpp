@@ -11,7 +11,7 @@
 #include "platform/os/sigpipeguard.h"
 
 void WriteTraceLine(PCSZ format, ...) {
-  static tessary::os::TraceOutput output(STDOUT_FILENO);
+  static os::TraceOutput output(STDOUT_FILENO);
   std::va_list args;
   va_start(args, format);
   std::va_list again;
@@ -27,7 +27,7 @@ void WriteTraceLine(PCSZ format, ...) {
   va_end(again);
 }
 
-namespace tessary::os {
+namespace os {
 
 void TraceOutput::Write(std::string_view text) {
   std::lock_guard lock(mutex_);
@@ -69,4 +69,4 @@ bool TraceOutput::WriteAtOnce(std::string_view text) {
   return true;
 }
 
-}  // namespace tessary::os
+}  // namespace os

@@ -12,7 +12,7 @@
 // Formats one trace text as printf does and writes it to standard output.
 void WriteTraceLine(PCSZ format, ...) __attribute__((format(printf, 1, 2)));
 
-namespace tessary::os {
+namespace os {
 
 class TraceOutput {
  public:
@@ -33,4 +33,4 @@ class TraceOutput {
   unsigned long dropped_ = 0;
 };
 
-}  // namespace tessary::os
+}  // namespace os

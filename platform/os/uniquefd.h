@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <utility>
 
-namespace tessary::os {
+namespace os {
 
 class UniqueFd {
  public:
@@ -40,4 +40,4 @@ class UniqueFd {
   int fd_ = -1;
 };
 
-}  // namespace tessary::os
+}  // namespace os

@@ -12,7 +12,7 @@
 #include "platform/os/profileformat.h"
 #include "platform/os/uniquefd.h"
 
-namespace tessary::os {
+namespace os {
 namespace {
 
 std::filesystem::path ProfileFolder() {
@@ -97,4 +97,4 @@ bool UserProfile::RemoveApplication(std::string_view app) {
   return Update([&](ProfileData& data) { return data.erase(std::string(app)) != 0; });
 }
 
-}  // namespace tessary::os
+}  // namespace os

@@ -12,7 +12,7 @@
 
 #include "platform/os/profiledata.h"
 
-namespace tessary::os {
+namespace os {
 
 class UserProfile {
  public:
@@ -36,4 +36,4 @@ class UserProfile {
   std::mutex mutex_;
 };
 
-}  // namespace tessary::os
+}  // namespace os

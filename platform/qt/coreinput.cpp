@@ -1,12 +1,12 @@
 #include "platform/qt/coreinput.h"
 
 #include "platform/driver/input.h"
-#include "platform/pm/button.h"
-#include "platform/pm/combobox.h"
-#include "platform/pm/mle_input.h"
-#include "platform/pm/notebook_input.h"
-#include "platform/pm/popupmenu.h"
-#include "platform/pm/userinput.h"
+#include "platform/pm/controls/button.h"
+#include "platform/pm/controls/combobox.h"
+#include "platform/pm/input/userinput.h"
+#include "platform/pm/menu/popupmenu.h"
+#include "platform/pm/mle/input.h"
+#include "platform/pm/notebook/input.h"
 
 namespace pm::qt::input {
 

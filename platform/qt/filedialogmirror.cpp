@@ -7,7 +7,7 @@
 
 #include "platform/driver/driver.h"
 #include "platform/driver/input.h"
-#include "platform/pm/filedialog.h"
+#include "platform/pm/stddlg/filedialog.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/cp437.h"
 #include "platform/qt/dialoghelpkey.h"

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/pm/gpi_font.h"
+#include "platform/pm/gpi/font.h"
 #include "platform/qt/fontmapper.h"
 
 namespace pm::qt {

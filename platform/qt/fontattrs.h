@@ -4,7 +4,7 @@
 
 #include <QFont>
 
-#include "platform/pm/fontdialog.h"
+#include "platform/pm/stddlg/fontdialog.h"
 
 namespace pm::qt {
 

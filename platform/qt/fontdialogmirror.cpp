@@ -8,8 +8,8 @@
 
 #include "platform/driver/driver.h"
 #include "platform/driver/input.h"
-#include "platform/pm/fontdialog.h"
-#include "platform/pm/gpi_font.h"
+#include "platform/pm/gpi/font.h"
+#include "platform/pm/stddlg/fontdialog.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/cp437.h"
 #include "platform/qt/dialoghelpkey.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/pm/gpi_font.h"
+#include "platform/pm/gpi/font.h"
 
 namespace pm::qt {
 

@@ -1,7 +1,7 @@
 #include "platform/qt/framemirror.h"
 
 #include "platform/driver/driver.h"
-#include "platform/pm/dialogtable.h"
+#include "platform/pm/dialog/table.h"
 #include "platform/qt/appicon.h"
 #include "platform/qt/coreinput.h"
 #include "platform/qt/coreview.h"

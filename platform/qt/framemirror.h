@@ -3,7 +3,7 @@
 // minimised and maximised state, activation. A dialog frame (one with an owner) is a tool window
 // of its owner's window, modal while its owner is disabled.
 
-#include "platform/qt/framewindow.h"
+#include "platform/qt/framewidget.h"
 #include "platform/qt/windowmirror.h"
 
 namespace pm::qt {

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "platform/pm/helpwindow.h"
+#include "platform/pm/help/helpwindow.h"
 
 namespace pm::qt {
 

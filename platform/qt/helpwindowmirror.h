@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/pm/helpwindow.h"
+#include "platform/pm/help/helpwindow.h"
 #include "platform/qt/windowmirror.h"
 
 class QTextBrowser;

@@ -4,7 +4,7 @@
 #include <QMenu>
 
 #include "platform/driver/input.h"
-#include "platform/pm/helprequest.h"
+#include "platform/pm/help/request.h"
 
 namespace pm::qt {
 

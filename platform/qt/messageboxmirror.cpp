@@ -10,7 +10,7 @@
 
 #include "platform/driver/driver.h"
 #include "platform/driver/input.h"
-#include "platform/pm/messagebox.h"
+#include "platform/pm/dialog/messagebox.h"
 #include "platform/qt/appicon.h"
 #include "platform/qt/coreinput.h"
 #include "platform/qt/coreview.h"

@@ -1,6 +1,6 @@
 #include "platform/qt/mlemirror.h"
 
-#include "platform/pm/mle.h"
+#include "platform/pm/mle/mle.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/rightbuttonwatcher.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 // Where the notebook widget draws its tabs and page buttons, in Qt coordinates, from the bands of
-// the core's layout (platform/pm/notebook_layout.h): major tabs along the top, the minor tabs of
+// the core's layout (platform/pm/notebook/layout.h): major tabs along the top, the minor tabs of
 // the top page's major section below them, the page below those, page buttons at the bottom
 // right. Drawing and mouse hits use the same rectangles.
 
 #include <QRect>
 #include <vector>
 
-#include "platform/pm/notebook.h"
+#include "platform/pm/notebook/notebook.h"
 
 namespace pm::qt {
 

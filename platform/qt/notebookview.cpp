@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "platform/pm/gpi_font.h"
-#include "platform/pm/notebook_tabtext.h"
+#include "platform/pm/gpi/font.h"
+#include "platform/pm/notebook/tabtext.h"
 #include "platform/qt/coreinput.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/fontmapper.h"

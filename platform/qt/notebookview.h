@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "platform/pm/notebook.h"
+#include "platform/pm/notebook/notebook.h"
 #include "platform/qt/notebooktabs.h"
 
 namespace pm::qt {

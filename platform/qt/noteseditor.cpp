@@ -5,8 +5,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
-#include "platform/pm/gpi_font.h"
-#include "platform/pm/mle.h"
+#include "platform/pm/gpi/font.h"
+#include "platform/pm/mle/mle.h"
 #include "platform/qt/coreinput.h"
 #include "platform/qt/cp437.h"
 #include "platform/qt/fontmapper.h"

@@ -1,6 +1,6 @@
 #include "platform/qt/pmcolors.h"
 
-#include "platform/pm/colors.h"
+#include "platform/pm/gpi/colors.h"
 
 namespace pm::qt {
 

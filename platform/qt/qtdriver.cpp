@@ -9,7 +9,7 @@
 #include <QStyle>
 
 #include "platform/driver/input.h"
-#include "platform/pm/gpi_null_metrics.h"
+#include "platform/pm/gpi/nullmetrics.h"
 #include "platform/qt/appicon.h"
 #include "platform/qt/benchprobe.h"
 #include "platform/qt/cp437.h"

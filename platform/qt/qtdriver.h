@@ -10,7 +10,7 @@
 #include "platform/driver/driver.h"
 #include "platform/qt/eventpump.h"
 #include "platform/qt/mirrorhost.h"
-#include "platform/qt/popupmenu.h"
+#include "platform/qt/popupmenuview.h"
 
 namespace pm::qt {
 

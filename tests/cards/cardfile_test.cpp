@@ -17,7 +17,7 @@
 
 namespace {
 
-using tessary::os::WriteFault;
+using os::WriteFault;
 using tessary::testing::ReadFileBytes;
 using tessary::testing::ScratchDir;
 using tessary::testing::UserAttribute;
@@ -270,7 +270,7 @@ TEST_F(CardFile, FailedWriteIsReportedAndTheOldFileKept) {
     SCOPED_TRACE(fault == WriteFault::kFail ? "failed" : "short");
     WriteFileBytes(path_, kThreeCards.Bytes());
     cardTable = CardTable{};
-    tessary::os::InjectWriteFaults(1, fault);
+    os::InjectWriteFaults(1, fault);
     EXPECT_EQ(WriteCardFile(path_.c_str()), FALSE);
     EXPECT_EQ(ReadFileBytes(path_), kThreeCards.Bytes());
     EXPECT_EQ(dir_.Entries(), std::set<std::string>{"deck.tsy"});
@@ -293,8 +293,8 @@ void StopBeforeReplace() {
 
 class CrashDuringSave : public CardFile, public ::testing::WithParamInterface<bool> {
  protected:
-  void SetUp() override { tessary::os::ForceNamedReplacementFiles(GetParam()); }
-  void TearDown() override { tessary::os::ForceNamedReplacementFiles(false); }
+  void SetUp() override { os::ForceNamedReplacementFiles(GetParam()); }
+  void TearDown() override { os::ForceNamedReplacementFiles(false); }
 };
 
 INSTANTIATE_TEST_SUITE_P(FileKinds, CrashDuringSave, ::testing::Values(false, true),
@@ -309,7 +309,7 @@ TEST_P(CrashDuringSave, LeavesTheOldFileWholeAndNothingThatTripsTheNextSave) {
   if (child == 0) {
     ::close(fds[0]);
     stopPipe = fds[1];
-    tessary::os::SetBeforeReplaceHook(&StopBeforeReplace);
+    os::SetBeforeReplaceHook(&StopBeforeReplace);
     cardTable = CardTable{};
     cardTable.count = 1;
     std::strcpy(cardTable.cards[0].tabText, "New");

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <map>
 
-#include "shell/shared.h"
+#include "base/shared.h"
 #include "tests/gui/guiprogram.h"
 
 namespace {

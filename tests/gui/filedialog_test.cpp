@@ -11,10 +11,10 @@
 #include <QTest>
 #include <fstream>
 
+#include "base/shared.h"
 #include "cards/cardfile.h"
 #include "cards/cardtable.h"
-#include "platform/pm/notebook.h"
-#include "shell/shared.h"
+#include "platform/pm/notebook/notebook.h"
 #include "tests/gui/guiprogram.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <QCheckBox>
 #include <QTest>
 
+#include "base/shared.h"
 #include "resources/ids.h"
-#include "shell/shared.h"
 #include "tests/gui/guiprogram.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "platform/pm/mle.h"
+#include "base/shared.h"
+#include "platform/pm/mle/mle.h"
 #include "prefs/settings.h"
-#include "shell/shared.h"
 #include "tests/gui/guiprogram.h"
 
 namespace {

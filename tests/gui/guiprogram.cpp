@@ -18,13 +18,13 @@
 #include <stdexcept>
 #include <thread>
 
+#include "base/shared.h"
 #include "cards/cardfile.h"
 #include "platform/driver/driver.h"
 #include "platform/driver/input.h"
-#include "platform/pm/notebook.h"
+#include "platform/pm/notebook/notebook.h"
 #include "platform/pm/resource.h"
 #include "resources/resources.h"
-#include "shell/shared.h"
 #include "shell/startup.h"
 
 namespace gui {

@@ -7,7 +7,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 
-#include "platform/pm/helpwindow.h"
+#include "platform/pm/help/helpwindow.h"
 #include "tests/gui/guiprogram.h"
 
 namespace {

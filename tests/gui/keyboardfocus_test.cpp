@@ -8,9 +8,9 @@
 #include <QPlainTextEdit>
 #include <QWindow>
 
-#include "platform/pm/helpwindow.h"
+#include "base/shared.h"
+#include "platform/pm/help/helpwindow.h"
 #include "resources/ids.h"
-#include "shell/shared.h"
 #include "tests/gui/guiprogram.h"
 
 namespace {

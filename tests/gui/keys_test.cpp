@@ -7,8 +7,8 @@
 #include <QMenu>
 #include <QWindow>
 
+#include "base/shared.h"
 #include "resources/ids.h"
-#include "shell/shared.h"
 #include "tests/gui/guiprogram.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "platform/pm/notebook.h"
+#include "base/shared.h"
+#include "platform/pm/notebook/notebook.h"
 #include "resources/ids.h"
-#include "shell/shared.h"
 #include "tests/gui/guiprogram.h"
 
 namespace {

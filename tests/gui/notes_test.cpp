@@ -8,9 +8,9 @@
 #include <QTest>
 #include <cstring>
 
+#include "base/shared.h"
 #include "cards/cardtable.h"
-#include "platform/pm/mle.h"
-#include "shell/shared.h"
+#include "platform/pm/mle/mle.h"
 #include "tests/gui/guiprogram.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/pm/notebook.h"
-#include "platform/pm/notebook_tabtext.h"
+#include "base/shared.h"
+#include "platform/pm/notebook/notebook.h"
+#include "platform/pm/notebook/tabtext.h"
 #include "platform/qt/notebookview.h"
 #include "platform/qt/noteseditor.h"
-#include "shell/shared.h"
 #include "tests/gui/guiprogram.h"
 
 namespace {

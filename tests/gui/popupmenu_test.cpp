@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "shell/shared.h"
+#include "base/shared.h"
 #include "tests/gui/guiprogram.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "platform/null/user.h"
 #include "platform/null/windowfinder.h"
 #include "platform/os/dosproc.h"
-#include "platform/pm/initerror.h"
 #include "platform/pm/resource.h"
+#include "platform/pm/system/initerror.h"
 
 using namespace pm::automation;
 using testing::ElementsAre;

@@ -15,9 +15,9 @@
 
 namespace {
 
-using tessary::os::ChoosePrinterRoute;
-using tessary::os::PrinterEnvironment;
-using tessary::os::PrinterKind;
+using os::ChoosePrinterRoute;
+using os::PrinterEnvironment;
+using os::PrinterKind;
 using tessary::testing::ReadFileBytes;
 using tessary::testing::ScratchDir;
 using tessary::testing::WriteFileBytes;
@@ -118,9 +118,9 @@ TEST(DeviceStream, RawPortGetsCarriageReturnBeforeEachLineFeed) {
   ScratchDir dir;
   const std::string port = dir.Path("lp0");
   WriteFileBytes(port, "");
-  auto sink = tessary::os::OpenRawPort(port);
+  auto sink = os::OpenRawPort(port);
   ASSERT_TRUE(sink);
-  std::FILE* lpt = tessary::os::OpenSinkStream(std::move(sink), "w");
+  std::FILE* lpt = os::OpenSinkStream(std::move(sink), "w");
   ASSERT_NE(lpt, nullptr);
   std::fprintf(lpt, "%s\n\n%s\n\n", "a\nb", "");
   EXPECT_EQ(std::fclose(lpt), 0);

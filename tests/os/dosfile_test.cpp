@@ -18,7 +18,7 @@
 
 namespace {
 
-using tessary::os::WriteFault;
+using os::WriteFault;
 using tessary::testing::ReadFileBytes;
 using tessary::testing::ScratchDir;
 using tessary::testing::WriteFileBytes;
@@ -225,8 +225,8 @@ TEST(DosRead, ReadsUntilTheEndOfTheFileOnHandlesOpenedForIt) {
 // has no unnamed files.
 class ReplaceOnClose : public ::testing::TestWithParam<bool> {
  protected:
-  void SetUp() override { tessary::os::ForceNamedReplacementFiles(GetParam()); }
-  void TearDown() override { tessary::os::ForceNamedReplacementFiles(false); }
+  void SetUp() override { os::ForceNamedReplacementFiles(GetParam()); }
+  void TearDown() override { os::ForceNamedReplacementFiles(false); }
 
   ScratchDir dir_;
 };
@@ -354,7 +354,7 @@ TEST_P(ReplaceOnClose, FailedOrShortWriteKeepsTheOldFile) {
     HFILE file = NULLHANDLE;
     ULONG action = 0;
     ASSERT_EQ(Open(path, kWriteFlags, kWriteMode, &file, &action), NO_ERROR);
-    tessary::os::InjectWriteFaults(1, c.fault);
+    os::InjectWriteFaults(1, c.fault);
     ULONG written = 99;
     EXPECT_EQ(DosWrite(file, "new contents", 10, &written), c.writeRc);
     EXPECT_EQ(written, c.written);

@@ -11,8 +11,8 @@
 
 namespace {
 
-using tessary::os::TraceOutput;
-using tessary::os::UniqueFd;
+using os::TraceOutput;
+using os::UniqueFd;
 
 // A pipe that nobody reads, filled until it takes no more.
 class FullPipe : public ::testing::Test {

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/pm/gpi_null_metrics.h"
+#include "platform/pm/gpi/nullmetrics.h"
 #include "platform/pm/pmgpi.h"
 #include "platform/pm/pmmle.h"
 

@@ -7,7 +7,7 @@
 
 #include "platform/driver/input.h"
 #include "platform/null/nulldriver.h"
-#include "platform/pm/modalloop.h"
+#include "platform/pm/message/modalloop.h"
 #include "tests/pm/support/recorder.h"
 #include "tests/pm/support/recordingfixture.h"
 #include "tests/pm/support/threads.h"

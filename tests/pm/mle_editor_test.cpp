@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/pm/mle_editor.h"
+#include "platform/pm/mle/editor.h"
 
 namespace pm {
 namespace {

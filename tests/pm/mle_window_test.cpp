@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/pm/clipboard.h"
-#include "platform/pm/mle.h"
-#include "platform/pm/mle_input.h"
+#include "platform/pm/clipboard/clipboard.h"
+#include "platform/pm/mle/input.h"
+#include "platform/pm/mle/mle.h"
 #include "platform/pm/pmmle.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "platform/pm/notebook_pages.h"
-#include "platform/pm/notebook_tabtext.h"
+#include "platform/pm/notebook/pages.h"
+#include "platform/pm/notebook/tabtext.h"
 
 namespace pm {
 namespace {

@@ -9,11 +9,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/pm/notebook.h"
-#include "platform/pm/notebook_input.h"
+#include "platform/pm/input/userinput.h"
+#include "platform/pm/notebook/input.h"
+#include "platform/pm/notebook/notebook.h"
 #include "platform/pm/pmbook.h"
 #include "platform/pm/pmmle.h"
-#include "platform/pm/userinput.h"
 
 namespace {
 

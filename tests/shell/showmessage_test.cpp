@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "base/shared.h"
+#include "base/showmessage.h"
 #include "platform/null/automation.h"
 #include "platform/null/automation_dialogs.h"
 #include "platform/null/nulldriver.h"
 #include "resources/ids.h"
 #include "resources/resources.h"
-#include "shell/shared.h"
-#include "shell/showmessage.h"
 
 namespace {
 

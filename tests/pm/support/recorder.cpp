@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/pm/trace.h"
+#include "platform/pm/message/trace.h"
 
 namespace testing_pm {
 

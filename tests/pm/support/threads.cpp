@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "platform/pm/system.h"
+#include "platform/pm/system/system.h"
 #include "tests/pm/support/recorder.h"
 
 namespace testing_pm {

@@ -1,0 +1,58 @@
+// The clipboard's text lives on the desktop when the driver has a clipboard, otherwise in the
+// core's store. Drivers are only asked on the UI thread; other threads use the core's store.
+
+#include "platform/pm/clipboard/clipboard.h"
+
+#include "platform/driver/driver.h"
+#include "platform/driver/input.h"
+#include "platform/pm/clipboard/clipboardstore.h"
+
+namespace {
+
+std::optional<std::string> ReadText() {
+  std::optional<std::string> text;
+  if (pm::IsUiThread() && pm::CurrentDriver().readClipboard(text)) return text;
+  return pm::ClipboardStore::Instance().text();
+}
+
+void WriteText(const std::optional<std::string>& text) {
+  if (pm::IsUiThread() && pm::CurrentDriver().writeClipboard(text)) return;
+  pm::ClipboardStore::Instance().setText(text);
+}
+
+}  // namespace
+
+namespace pm {
+
+std::optional<std::string> ClipboardText() {
+  if (ClipboardStore::Instance().refusing()) return std::nullopt;
+  return ReadText();
+}
+
+void SetClipboardText(const std::string& text) {
+  if (ClipboardStore::Instance().refusing()) return;
+  WriteText(text);
+}
+
+}  // namespace pm
+
+BOOL WinOpenClipbrd(HAB hab) {
+  return pm::ClipboardStore::Instance().open(hab) ? TRUE : FALSE;
+}
+
+BOOL WinCloseClipbrd(HAB hab) {
+  return pm::ClipboardStore::Instance().close(hab) ? TRUE : FALSE;
+}
+
+BOOL WinEmptyClipbrd(HAB hab) {
+  if (!pm::ClipboardStore::Instance().isOpenBy(hab)) return FALSE;
+  WriteText(std::nullopt);
+  return TRUE;
+}
+
+BOOL WinQueryClipbrdFmtInfo(HAB hab, ULONG fmt, PULONG fmtInfo) {
+  (void)hab;
+  if (fmt != CF_TEXT || !pm::ClipboardText().has_value()) return FALSE;
+  if (fmtInfo != nullptr) *fmtInfo = CFI_POINTER;
+  return TRUE;
+}

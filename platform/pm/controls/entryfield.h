@@ -1,0 +1,34 @@
+#pragma once
+// The single-line entry field (class WC_ENTRYFIELD). Its text never exceeds its limit
+// (EM_SETTEXTLIMIT, 32 bytes until set), whether typed, pasted or set with WinSetWindowText.
+// Every change of the text sets the changed flag (read and cleared by EM_QUERYCHANGED) and sends
+// WM_CONTROL EN_CHANGE to the owner. Keys it does not use (Tab, Enter, Esc, Alt+letter) go on
+// to the owner.
+//
+// The user's input arrives as WM_CHAR: printable characters are typed over the selection;
+// Backspace, Delete, Left, Right, Home and End edit and move (with Shift they select); Shift+
+// Delete cuts, Ctrl+Insert copies and Shift+Insert pastes. A driver selects with EM_SETSEL.
+
+#include "platform/pm/controls/edittext.h"
+#include "platform/pm/window/windowobject.h"
+
+namespace pm {
+
+class EntryField final : public WindowObject {
+ public:
+  const EditText& edit() const { return edit_; }
+  EditText& edit() { return edit_; }
+  bool changed() const { return changed_; }
+  void setChanged(bool changed) { changed_ = changed; }
+
+ private:
+  EditText edit_;
+  bool changed_ = false;
+};
+
+// nullptr when the window is no entry field.
+const EntryField* EntryFieldOf(HWND hwnd);
+
+MRESULT EntryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+}  // namespace pm

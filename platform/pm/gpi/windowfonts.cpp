@@ -1,0 +1,39 @@
+#include "platform/pm/gpi/windowfonts.h"
+
+#include <map>
+#include <mutex>
+
+namespace pm {
+
+namespace {
+
+struct Fonts {
+  std::mutex mutex;
+  std::map<HWND, FATTRS> byWindow;
+};
+
+Fonts& Table() {
+  static Fonts fonts;
+  return fonts;
+}
+
+}  // namespace
+
+void SetWindowFont(HWND hwnd, const FATTRS& font) {
+  std::lock_guard lock(Table().mutex);
+  Table().byWindow[hwnd] = font;
+}
+
+void ForgetWindowFont(HWND hwnd) {
+  std::lock_guard lock(Table().mutex);
+  Table().byWindow.erase(hwnd);
+}
+
+std::optional<FATTRS> WindowFont(HWND hwnd) {
+  std::lock_guard lock(Table().mutex);
+  auto it = Table().byWindow.find(hwnd);
+  if (it == Table().byWindow.end()) return std::nullopt;
+  return it->second;
+}
+
+}  // namespace pm

@@ -1,0 +1,28 @@
+#pragma once
+// A menu window's items. Submenus are menu windows of their own (parent HWND_OBJECT, owner the
+// menu holding them), destroyed with that menu.
+
+#include <string>
+#include <vector>
+
+#include "platform/pm/window/windowobject.h"
+
+namespace pm {
+
+struct MenuEntry {
+  MENUITEM item{};
+  std::string text;
+};
+
+class MenuObject : public WindowObject {
+ public:
+  std::vector<MenuEntry> items;
+
+  // The entry with the id in this menu, or with includeSubmenus in any submenu below it; *where
+  // receives the menu window holding it.
+  static MenuEntry* Find(HWND menu, USHORT id, bool includeSubmenus, HWND* where);
+};
+
+MenuObject* MenuOf(HWND menu);
+
+}  // namespace pm

@@ -1,0 +1,64 @@
+#include "platform/pm/mle/commands.h"
+
+#include "platform/driver/driver.h"
+#include "platform/pm/clipboard/clipboard.h"
+
+namespace pm {
+
+namespace {
+
+constexpr unsigned kTextChange = kChangeContents;
+
+}  // namespace
+
+ULONG MleCut(Mle& mle) {
+  if (mle.readOnly()) return MleCopy(mle);
+  std::string removed;
+  if (!mle.editor().cut(removed)) return 0;
+  SetClipboardText(removed);
+  mle.changed(kTextChange);
+  return static_cast<ULONG>(removed.size());
+}
+
+ULONG MleCopy(Mle& mle) {
+  std::string selected = mle.editor().text().selectedText();
+  if (selected.empty()) return 0;
+  SetClipboardText(selected);
+  return static_cast<ULONG>(selected.size());
+}
+
+ULONG MlePaste(Mle& mle) {
+  if (mle.readOnly()) return 0;
+  std::optional<std::string> text = ClipboardText();
+  if (!text || text->empty()) return 0;
+  ULONG inserted = mle.editor().paste(*text);
+  if (inserted < text->size()) WinAlarm(HWND_DESKTOP, WA_WARNING);
+  mle.changed(kTextChange);
+  return inserted;
+}
+
+BOOL MleClear(Mle& mle) {
+  if (mle.readOnly() || !mle.editor().clear()) return FALSE;
+  mle.changed(kTextChange);
+  return TRUE;
+}
+
+BOOL MleUndo(Mle& mle) {
+  if (!mle.editor().undo()) return FALSE;
+  auto kind = mle.editor().undoRecord().kind;
+  mle.changed(kind == MleUndoRecord::Kind::kText ? kTextChange : kChangeColors);
+  return TRUE;
+}
+
+ULONG MleType(Mle& mle, std::string_view bytes) {
+  if (mle.readOnly()) {
+    WinAlarm(HWND_DESKTOP, WA_WARNING);
+    return 0;
+  }
+  ULONG inserted = mle.editor().type(bytes);
+  if (inserted < bytes.size()) WinAlarm(HWND_DESKTOP, WA_WARNING);
+  if (inserted > 0 || !bytes.empty()) mle.changed(kTextChange);
+  return inserted;
+}
+
+}  // namespace pm

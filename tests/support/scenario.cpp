@@ -1,0 +1,330 @@
+#include "tests/support/scenario.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "base/shared.h"
+#include "cards/cardtable.h"
+#include "platform/driver/input.h"
+#include "platform/os/exitlist.h"
+#include "platform/pm/dialog/messagebox.h"
+#include "platform/pm/input/userinput.h"
+#include "platform/pm/stddlg/filedialog.h"
+#include "prefs/settings.h"
+#include "resources/ids.h"
+#include "resources/resources.h"
+#include "shell/startup.h"
+#include "view/viewcolours.h"
+#include "view/worker.h"
+
+namespace scenario {
+
+namespace {
+
+std::atomic<bool> programEnded{false};
+
+void CopyText(char* field, std::size_t size, const std::string& text) {
+  std::memset(field, 0, size);
+  std::memcpy(field, text.data(), std::min(text.size(), size - 1));
+}
+
+}  // namespace
+
+Scenario::Scenario() {
+  std::string pattern = ::testing::TempDir() + "tessary-scenario-XXXXXX";
+  if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder";
+  folder_ = pattern;
+  if (const char* home = std::getenv("XDG_CONFIG_HOME")) {
+    hadConfigHome_ = true;
+    savedConfigHome_ = home;
+  }
+  ::setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+  WinSetResources(&tessaryResources);
+  driver_ = &pm::InstallNullDriver();
+}
+
+Scenario::~Scenario() {
+  if (hadConfigHome_)
+    ::setenv("XDG_CONFIG_HOME", savedConfigHome_.c_str(), 1);
+  else
+    ::unsetenv("XDG_CONFIG_HOME");
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+int Scenario::run(const std::vector<std::string>& arguments, const std::function<void()>& script) {
+  std::vector<std::string> words{"tessary"};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words)
+    argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  int exitCode = -1;
+  try {
+    exitCode = pm::automation::RunProgram(
+        [&] {
+          programEnded = false;
+          int code = TessaryMain(static_cast<int>(words.size()), argv.data());
+          programEnded = true;
+          return code;
+        },
+        [&] {
+          if (script) script();
+        });
+  } catch (const std::exception& failure) {
+    ADD_FAILURE() << "the script failed: " << failure.what();
+  }
+  if (beforeExit_) beforeExit_();
+  // The process would end here; its exit routine runs as it would then.
+  os::ExitList::instance().run(TC_EXIT);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  errors_ = ::testing::internal::GetCapturedStderr();
+  output_ = ::testing::internal::GetCapturedStdout();
+  // Failures reported while standard output was captured are shown again with it.
+  std::fputs(output_.c_str(), stdout);
+  std::fputs(errors_.c_str(), stderr);
+  return exitCode;
+}
+
+std::string CardFileBytes(const std::vector<Card>& cardsInSlotOrder) {
+  CardTable table{};
+  table.count = static_cast<LONG>(cardsInSlotOrder.size());
+  for (std::size_t i = 0; i < cardsInSlotOrder.size(); ++i) {
+    CopyText(table.cards[i].tabText, sizeof table.cards[i].tabText, cardsInSlotOrder[i].tab);
+    CopyText(table.cards[i].notes, sizeof table.cards[i].notes, cardsInSlotOrder[i].notes);
+  }
+  RebuildSortOrder(&table);
+  return std::string(reinterpret_cast<const char*>(&table), sizeof table);
+}
+
+void WriteDeckFile(const std::string& path, const std::vector<Card>& cardsInSlotOrder) {
+  WriteBytes(path, CardFileBytes(cardsInSlotOrder));
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::string bytes;
+  std::ifstream in(path, std::ios::binary);
+  char chunk[4096];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+  return bytes;
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<Card> DeckInFile(const std::string& path) {
+  std::string bytes = ReadBytes(path);
+  CardTable table{};
+  std::memcpy(&table, bytes.data(), std::min(bytes.size(), sizeof table));
+  std::vector<Card> cards;
+  for (LONG k = 0; k < table.count && k < CARD_SLOTS; ++k) {
+    const CardRecord& card = table.cards[table.cards[k].sortOrder % CARD_SLOTS];
+    cards.push_back({std::string(card.tabText, strnlen(card.tabText, sizeof card.tabText)),
+                     std::string(card.notes, strnlen(card.notes, sizeof card.notes))});
+  }
+  return cards;
+}
+
+void WriteProfileValue(const std::string& key, const std::string& bytes) {
+  ASSERT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, SETTINGS_APP, key.c_str(), bytes.data(),
+                                  static_cast<ULONG>(bytes.size())));
+}
+
+std::optional<std::string> ProfileValue(const std::string& key) {
+  ULONG size = 0;
+  if (!PrfQueryProfileSize(HINI_USERPROFILE, SETTINGS_APP, key.c_str(), &size)) return std::nullopt;
+  std::string bytes(size, '\0');
+  if (size > 0 &&
+      !PrfQueryProfileData(HINI_USERPROFILE, SETTINGS_APP, key.c_str(), bytes.data(), &size))
+    return std::nullopt;
+  return bytes;
+}
+
+std::string Le32(ULONG value) {
+  std::string bytes(4, '\0');
+  for (int i = 0; i < 4; ++i)
+    bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+  return bytes;
+}
+
+std::string ProfileBytes(LONG x, LONG y, LONG cx, LONG cy, LONG bg, LONG fg, LONG deck,
+                         const std::string& lastFile) {
+  ProfileBlob blob{};
+  blob.x = x;
+  blob.y = y;
+  blob.cx = cx;
+  blob.cy = cy;
+  blob.storedBgColor = bg;
+  blob.storedFgColor = fg;
+  blob.storedDeckColor = deck;
+  CopyText(blob.lastFile, sizeof blob.lastFile, lastFile);
+  return std::string(reinterpret_cast<const char*>(&blob), sizeof blob);
+}
+
+HWND Frame() {
+  return Ask<HWND>([] { return hwndFrame; });
+}
+
+HWND Notebook() {
+  return Ask<HWND>([] { return hwndNotebook; });
+}
+
+HWND Notes() {
+  return Ask<HWND>([] { return hwndMle; });
+}
+
+std::vector<std::string> Tabs() {
+  std::vector<std::string> tabs;
+  for (const NotebookPageState& page : ReadNotebook(Notebook()).pages)
+    tabs.push_back(page.tabText);
+  return tabs;
+}
+
+std::string TopTab() {
+  NotebookState book = ReadNotebook(Notebook());
+  for (const NotebookPageState& page : book.pages)
+    if (page.id == book.topPage) return page.tabText;
+  return {};
+}
+
+ULONG PageId(const std::string& tabText) {
+  for (const NotebookPageState& page : ReadNotebook(Notebook()).pages)
+    if (page.tabText == tabText) return page.id;
+  throw AutomationError("no page " + tabText);
+}
+
+std::string NotesText() {
+  return ReadMle(Notes()).text;
+}
+
+std::string Title() {
+  return Ask<std::string>([] {
+    char text[400] = "";
+    WinQueryWindowText(WinWindowFromID(hwndFrame, FID_TITLEBAR), sizeof text, text);
+    return std::string(text);
+  });
+}
+
+std::vector<Card> Deck() {
+  return Ask<std::vector<Card>>([] {
+    std::vector<Card> cards;
+    for (LONG k = 0; k < cardTable.count; ++k) {
+      const CardRecord& card = cardTable.cards[cardTable.cards[k].sortOrder];
+      cards.push_back({card.tabText, card.notes});
+    }
+    return cards;
+  });
+}
+
+bool DeckModified() {
+  return Ask<bool>([] { return deckModified != FALSE; });
+}
+
+LONG ViewColour(int which) {
+  return Ask<LONG>([which] {
+    return which == 0 ? cardFgColor : which == 1 ? cardBgColor : deckColor;
+  });
+}
+
+User& TheUser() {
+  static User user;
+  return user;
+}
+
+void Choose(USHORT command) {
+  if (!TheUser().chooseMenuItem(Frame(), command))
+    throw AutomationError("menu item " + std::to_string(command) + " cannot be chosen");
+}
+
+void ClickTab(const std::string& textWithoutTilde) {
+  ClickTabWithText(Notebook(), textWithoutTilde);
+}
+
+void PageForward() {
+  PressPageButton(Notebook(), true);
+}
+
+void PageBack() {
+  PressPageButton(Notebook(), false);
+}
+
+void TypeNotes(const std::string& text) {
+  HWND mle = Notes();
+  auto length = static_cast<IPT>(NotesText().size());
+  SelectInMle(mle, length, length);
+  TypeInMle(mle, text);
+}
+
+bool ProgramEnded() {
+  return programEnded;
+}
+
+void ActMayEnd(std::function<void()> action) {
+  Settle();
+  pm::PostInput(std::move(action));
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!programEnded && !pm::WaitUntilIdle(std::chrono::milliseconds(50)))
+    if (std::chrono::steady_clock::now() >= deadline)
+      throw AutomationError("the program neither settled nor ended");
+}
+
+void Close() {
+  HWND frame = Frame();
+  ActMayEnd([frame] { pm::input::CloseButton(frame); });
+}
+
+FileDialogInfo PickFile(const std::string& path) {
+  FileDialogInfo dialog = WaitForFileDialog();
+  ActMayEnd([hwnd = dialog.hwnd, path] { pm::ChooseFile(hwnd, path); });
+  return dialog;
+}
+
+FileDialogInfo CancelFile() {
+  FileDialogInfo dialog = WaitForFileDialog();
+  ActMayEnd([hwnd = dialog.hwnd] { pm::CancelFileDialog(hwnd); });
+  return dialog;
+}
+
+void ChooseAndPickFile(USHORT command, const std::string& path) {
+  Choose(command);
+  PickFile(path);
+}
+
+std::string Answer(ULONG button) {
+  MessageBoxInfo box = WaitForMessageBox();
+  bool offered = false;
+  for (ULONG id : box.buttons)
+    offered = offered || id == button;
+  if (!offered) throw AutomationError("the message box \"" + box.text + "\" has no such button");
+  ActMayEnd([hwnd = box.hwnd, button] { pm::PressMessageBoxButton(hwnd, button); });
+  return box.text;
+}
+
+void InsertCardThroughDialog(const std::string& tab, const std::string& notes) {
+  Choose(IDM_CARD_NEW);
+  HWND dialog = WaitForDialog(IDD_NEWCARD);
+  ReplaceFieldText(dialog, IDC_NEWCARD_TABTEXT, tab);
+  HWND field = Ask<HWND>([dialog] { return WinWindowFromID(dialog, IDC_NEWCARD_NOTES); });
+  auto length = static_cast<IPT>(ReadMle(field).text.size());
+  if (length > 0) {
+    SelectInMle(field, 0, length);
+    PressMleKey(field, VK_DELETE);
+  }
+  if (!notes.empty()) TypeInMle(field, notes);
+  PressDialogButton(dialog, IDC_NEWCARD_INSERT);
+}
+
+}  // namespace scenario
