@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/driver/idledriver.h"
+#include "platform/pm/system/idledriver.h"
 #include "platform/driver/input.h"
 #include "tests/pm/support/recorder.h"
 #include "tests/pm/support/threads.h"

@@ -4,7 +4,7 @@
 #include "platform/pm/clipboard/clipboard.h"
 
 #include "platform/driver/driver.h"
-#include "platform/driver/input.h"
+#include "platform/pm/input/inputqueue.h"
 #include "platform/pm/clipboard/clipboardstore.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/driver/driver.h"
-#include "platform/driver/notify.h"
+#include "platform/pm/system/notify.h"
 #include "platform/pm/controls/controlsupport.h"
 #include "platform/pm/input/keyevent.h"
 

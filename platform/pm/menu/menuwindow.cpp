@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/driver/driver.h"
-#include "platform/driver/notify.h"
+#include "platform/pm/system/notify.h"
 #include "platform/pm/menu/menuobject.h"
 #include "platform/pm/menu/popupmenu.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/driver/driver.h"
-#include "platform/driver/notify.h"
+#include "platform/pm/system/notify.h"
 #include "platform/pm/gpi/windowfonts.h"
 
 namespace pm {
