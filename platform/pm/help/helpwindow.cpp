@@ -38,10 +38,11 @@ void HelpWindow::changed(unsigned what) const {
 }
 
 void HelpWindow::go(Page page) {
-  if (current_.view != HelpView::kNothing &&
-      (current_.view != page.view || current_.panel != page.panel))
-    history_.push_back(current_);
-  current_ = page;
+  if (page != current_) {
+    if (current_.view != HelpView::kNothing) history_.push_back(current_);
+    forward_.clear();
+    current_ = page;
+  }
   changed(kChangeContents);
 }
 
@@ -60,8 +61,18 @@ void HelpWindow::showIndex() {
 
 bool HelpWindow::goBack() {
   if (history_.empty()) return false;
+  forward_.push_back(current_);
   current_ = history_.back();
   history_.pop_back();
+  changed(kChangeContents);
+  return true;
+}
+
+bool HelpWindow::goForward() {
+  if (forward_.empty()) return false;
+  history_.push_back(current_);
+  current_ = forward_.back();
+  forward_.pop_back();
   changed(kChangeContents);
   return true;
 }
@@ -79,6 +90,7 @@ void HelpWindow::setShowPanelIds(bool show) {
 void HelpWindow::setLibrary(std::shared_ptr<const HelpLibrary> library) {
   library_ = std::move(library);
   history_.clear();
+  forward_.clear();
   current_ = {};
   changed(kChangeContents);
 }
@@ -90,6 +102,11 @@ HelpWindow* FindHelpWindow(HWND hwnd) {
 bool HelpGoBack(HWND hwnd) {
   HelpWindow* help = FindHelpWindow(hwnd);
   return help != nullptr && help->goBack();
+}
+
+bool HelpGoForward(HWND hwnd) {
+  HelpWindow* help = FindHelpWindow(hwnd);
+  return help != nullptr && help->goForward();
 }
 
 }  // namespace pm
