@@ -114,9 +114,8 @@ void FontDialogHelp(HWND dialog) {
 }
 
 void HelpLink(HWND help, USHORT panel) {
-  PostInput([=] {
-    WinSendMsg(help, HM_DISPLAY_HELP, MPFROMSHORT(panel), MPFROMSHORT(HM_RESOURCEID));
-  });
+  PostInput(
+      [=] { WinSendMsg(help, HM_DISPLAY_HELP, MPFROMSHORT(panel), MPFROMSHORT(HM_RESOURCEID)); });
 }
 
 void HelpContents(HWND help) {

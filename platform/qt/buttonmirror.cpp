@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "platform/driver/driver.h"
 #include "platform/driver/actions.h"
+#include "platform/driver/driver.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/keyforwarder.h"
 

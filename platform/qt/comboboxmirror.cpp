@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 
-#include "platform/driver/driver.h"
 #include "platform/driver/actions.h"
+#include "platform/driver/driver.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/cp437.h"
 #include "platform/qt/keyforwarder.h"

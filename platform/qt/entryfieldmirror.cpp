@@ -5,8 +5,8 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "platform/driver/driver.h"
 #include "platform/driver/actions.h"
+#include "platform/driver/driver.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/keyforwarder.h"
 

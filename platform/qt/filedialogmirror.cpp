@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QPushButton>
 
-#include "platform/driver/driver.h"
 #include "platform/driver/actions.h"
+#include "platform/driver/driver.h"
 #include "platform/driver/view.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/cp437.h"

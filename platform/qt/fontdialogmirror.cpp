@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/driver/driver.h"
 #include "platform/driver/actions.h"
-#include "platform/pm/gpi/font.h"
+#include "platform/driver/driver.h"
 #include "platform/driver/view.h"
+#include "platform/pm/gpi/font.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/cp437.h"
 #include "platform/qt/dialoghelpkey.h"

@@ -1,8 +1,8 @@
 #include "platform/qt/framemirror.h"
 
+#include "platform/driver/actions.h"
 #include "platform/driver/driver.h"
 #include "platform/qt/appicon.h"
-#include "platform/driver/actions.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/keyforwarder.h"
 #include "platform/qt/mirrorhost.h"
@@ -28,7 +28,8 @@ void FrameMirror::syncTitle() {
   // A title names the file by the file system's bytes, shown in the locale's encoding; the
   // program's own words in it are plain ASCII.
   HWND titleBar = WinWindowFromID(hwnd(), FID_TITLEBAR);
-  QString title = QString::fromLocal8Bit(view::TextBytesOf(titleBar != NULLHANDLE ? titleBar : hwnd()));
+  QString title =
+      QString::fromLocal8Bit(view::TextBytesOf(titleBar != NULLHANDLE ? titleBar : hwnd()));
   if (window_->windowTitle() != title) window_->setWindowTitle(title);
 }
 

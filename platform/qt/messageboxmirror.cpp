@@ -8,11 +8,10 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "platform/driver/driver.h"
 #include "platform/driver/actions.h"
+#include "platform/driver/driver.h"
 #include "platform/driver/view.h"
 #include "platform/qt/appicon.h"
-#include "platform/driver/actions.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/cp437.h"
 #include "platform/qt/keyforwarder.h"

@@ -34,7 +34,8 @@ std::unique_ptr<WindowMirror> MakeMirror(HWND hwnd, MirrorHost& host) {
   QWidget* into = host.hostFor(parent);
   if (into == nullptr) return nullptr;
   if (cls == WC_MENU)
-    return view::IdOf(hwnd) == FID_MENU ? std::make_unique<MenuBarMirror>(hwnd, host, into) : nullptr;
+    return view::IdOf(hwnd) == FID_MENU ? std::make_unique<MenuBarMirror>(hwnd, host, into)
+                                        : nullptr;
   if (cls == WC_TITLEBAR || cls == WC_SCROLLBAR) return nullptr;
   if (cls == WC_MLE) return std::make_unique<MleMirror>(hwnd, host, into);
   if (cls == WC_NOTEBOOK) return std::make_unique<NotebookMirror>(hwnd, host, into);

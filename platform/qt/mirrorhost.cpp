@@ -124,7 +124,8 @@ QWidget* MirrorHost::hostFor(HWND parent) const {
 }
 
 WindowMirror* MirrorHost::frameMirrorOf(HWND hwnd) const {
-  for (HWND h = hwnd; h != NULLHANDLE && h != HWND_DESKTOP && h != HWND_OBJECT; h = view::ParentOf(h)) {
+  for (HWND h = hwnd; h != NULLHANDLE && h != HWND_DESKTOP && h != HWND_OBJECT;
+       h = view::ParentOf(h)) {
     if (view::IsFrame(h)) return find(h);
   }
   return nullptr;

@@ -7,7 +7,8 @@ namespace pm::qt {
 
 MleMirror::MleMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
     : WindowMirror(hwnd, host), editor_(new NotesEditor(hwnd, parent)) {
-  editor_->viewport()->installEventFilter(new RightButtonWatcher(view::ParentOf(hwnd), host, editor_));
+  editor_->viewport()->installEventFilter(
+      new RightButtonWatcher(view::ParentOf(hwnd), host, editor_));
 }
 
 void MleMirror::sync(unsigned changes) {

@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/driver/actions.h"
 #include "platform/pm/gpi/font.h"
 #include "platform/pm/notebook/tabtext.h"
-#include "platform/driver/actions.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/fontmapper.h"
 #include "platform/qt/pmcolors.h"

@@ -2,8 +2,8 @@
 
 #include <QTimer>
 
-#include "platform/driver/view.h"
 #include "platform/driver/actions.h"
+#include "platform/driver/view.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/menubuilder.h"
 #include "platform/qt/menuhelpkey.h"

@@ -35,7 +35,7 @@ void StaticMirror::sync(unsigned changes) {
   if (changes & kChangeText) {
     std::string bytes = view::TextBytesOf(hwnd());
     label_->setText((view::StyleOf(hwnd()) & DT_MNEMONIC) ? MnemonicRichText(bytes)
-                                                    : Cp437::instance().toUnicode(bytes));
+                                                          : Cp437::instance().toUnicode(bytes));
   }
   if (changes & kChangeColors) {
     if (auto color = PresParamColor(hwnd(), PP_FOREGROUNDCOLOR, PP_FOREGROUNDCOLORINDEX)) {

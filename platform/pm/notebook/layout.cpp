@@ -76,12 +76,14 @@ NotebookParts NotebookLayout::parts(const NotebookPages& pages, ULONG topPage, L
   for (const NotebookPage& p : pages.pages()) {
     if (p.style & BKA_MAJOR) {
       inSection = p.id == section;
-      out.tabs.push_back({p.id, {majorX, minorTop, majorX + majorTab.cx, majorTop}, true,
-                          p.id == section});
+      out.tabs.push_back(
+          {p.id, {majorX, minorTop, majorX + majorTab.cx, majorTop}, true, p.id == section});
       majorX += majorTab.cx;
     } else if ((p.style & BKA_MINOR) && inSection) {
-      out.tabs.push_back({p.id, {minorX, minorTop - minorTab.cy, minorX + minorTab.cx, minorTop},
-                          false, p.id == topPage});
+      out.tabs.push_back({p.id,
+                          {minorX, minorTop - minorTab.cy, minorX + minorTab.cx, minorTop},
+                          false,
+                          p.id == topPage});
       minorX += minorTab.cx;
     }
   }
