@@ -48,10 +48,15 @@ class RecordingDriver : public pm::IdleDriver {
   std::vector<Call> calls_;
 };
 
-TEST(Driver, HearsEveryChangeOnTheUiThreadAndNothingOfWindowsItNeverSaw) {
+RecordingDriver& InstallRecordingDriver() {
   auto owned = std::make_unique<RecordingDriver>();
   RecordingDriver& driver = *owned;
   pm::SetDriver(std::move(owned));
+  return driver;
+}
+
+TEST(Driver, HearsEveryChangeOnTheUiThreadAndNothingOfWindowsItNeverSaw) {
+  RecordingDriver& driver = InstallRecordingDriver();
   HAB hab = WinInitialize(0);
   WinCreateMsgQueue(hab, 0);
   testing_pm::Recorder::RegisterClass(hab);
@@ -95,9 +100,7 @@ TEST(Driver, HearsEveryChangeOnTheUiThreadAndNothingOfWindowsItNeverSaw) {
 }
 
 TEST(Driver, HearsWhenAnMlesReadOnlyStateChanges) {
-  auto owned = std::make_unique<RecordingDriver>();
-  RecordingDriver& driver = *owned;
-  pm::SetDriver(std::move(owned));
+  RecordingDriver& driver = InstallRecordingDriver();
   HAB hab = WinInitialize(0);
   WinCreateMsgQueue(hab, 0);
   HWND mle = WinCreateWindow(HWND_DESKTOP, WC_MLE, "", WS_VISIBLE, 0, 0, 100, 100, NULLHANDLE,

@@ -59,22 +59,21 @@ void HelpWindow::showIndex() {
   go({HelpView::kIndex, 0});
 }
 
-bool HelpWindow::goBack() {
-  if (history_.empty()) return false;
-  forward_.push_back(current_);
-  current_ = history_.back();
-  history_.pop_back();
+bool HelpWindow::retrace(std::vector<Page>& from, std::vector<Page>& to) {
+  if (from.empty()) return false;
+  to.push_back(current_);
+  current_ = from.back();
+  from.pop_back();
   changed(kChangeContents);
   return true;
 }
 
+bool HelpWindow::goBack() {
+  return retrace(history_, forward_);
+}
+
 bool HelpWindow::goForward() {
-  if (forward_.empty()) return false;
-  history_.push_back(current_);
-  current_ = forward_.back();
-  forward_.pop_back();
-  changed(kChangeContents);
-  return true;
+  return retrace(forward_, history_);
 }
 
 void HelpWindow::setTitle(std::string title) {

@@ -63,6 +63,8 @@ class HelpWindow : public WindowObject {
     bool operator==(const Page&) const = default;
   };
   void go(Page page);
+  // Back or forward: the page shown goes on `to`, the last of `from` is shown.
+  bool retrace(std::vector<Page>& from, std::vector<Page>& to);
   void changed(unsigned what) const;
 
   HWND hwnd_;
