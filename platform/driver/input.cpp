@@ -37,13 +37,6 @@ bool IdleLocked() {
 
 }  // namespace
 
-void PostInput(std::function<void()> action) {
-  Lock lock(Sys().mutex);
-  Sys().inputs.push_back(std::move(action));
-  if (MessageQueue* ui = Sys().uiQueue()) Sys().wakeQueue(*ui);
-  Sys().bump();
-}
-
 bool WaitUntilIdle(std::chrono::milliseconds timeout) {
   auto deadline = std::chrono::steady_clock::now() + timeout;
   Lock lock(Sys().mutex);
@@ -61,11 +54,6 @@ bool WaitUntilIdle(std::chrono::milliseconds timeout) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
     Sys().idleCv.wait_for(lock, std::chrono::milliseconds(5));
   }
-}
-
-bool IsUiThread() {
-  Lock lock(Sys().mutex);
-  return Sys().uiThreadSet && Sys().uiThread == std::this_thread::get_id();
 }
 
 }  // namespace pm

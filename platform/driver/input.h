@@ -1,18 +1,13 @@
 #pragma once
-// How user input enters the core. A driver (or the test automation) hands the core a closure
-// that performs one user action; the UI thread runs it inside WinGetMsg, WinPeekMsg or a modal
-// loop, between window procedures, and only while no other thread is in the middle of a
-// request that holds the dispatch gate. Input is never run inside a window procedure.
+// How user input enters the core (PostInput, platform/pm/input/inputqueue.h), and how a test
+// waits until the program has done with it.
 
 #include <chrono>
-#include <functional>
 
+#include "platform/pm/input/inputqueue.h"
 #include "platform/pm/pmwin.h"
 
 namespace pm {
-
-// Thread-safe. Queues one user action for the UI thread and wakes it.
-void PostInput(std::function<void()> action);
 
 // Blocks the calling (non-UI) thread until every thread with a message queue is waiting for
 // work with nothing it could run (no send queued for it, no input, paint or posted message it may
@@ -21,8 +16,5 @@ void PostInput(std::function<void()> action);
 // that waits for the user's answer is waiting, also when it runs inside another thread's send.
 // False on time-out.
 bool WaitUntilIdle(std::chrono::milliseconds timeout);
-
-// The thread that called the first WinInitialize; 0 before.
-bool IsUiThread();
 
 }  // namespace pm

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/driver/idledriver.h"
+#include "platform/pm/system/idledriver.h"
 
 namespace pm {
 

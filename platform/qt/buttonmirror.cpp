@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include "platform/driver/actions.h"
 #include "platform/driver/driver.h"
-#include "platform/qt/coreinput.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/keyforwarder.h"
 
@@ -26,7 +26,7 @@ class CoreCheckBox : public QCheckBox {
 
 ButtonMirror::ButtonMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
     : WindowMirror(hwnd, host) {
-  ULONG style = StyleOf(hwnd);
+  ULONG style = view::StyleOf(hwnd);
   ULONG kind = style & 0x000F;
   checkBox_ = kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX;
   if (checkBox_) {
@@ -40,7 +40,7 @@ ButtonMirror::ButtonMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
   button_->setFocusPolicy((style & BS_NOPOINTERFOCUS) ? Qt::NoFocus : Qt::ClickFocus);
   button_->installEventFilter(&KeyForwarder::instance());
   QObject::connect(button_, &QAbstractButton::clicked, button_,
-                   [hwnd] { input::ButtonPressed(hwnd); });
+                   [hwnd] { post::ButtonPressed(hwnd); });
 }
 
 QWidget* ButtonMirror::widget() const {
@@ -50,13 +50,14 @@ QWidget* ButtonMirror::widget() const {
 void ButtonMirror::sync(unsigned changes) {
   syncFont(changes);
   syncChildBasics(changes);
-  if (changes & kChangeText) button_->setText(MnemonicText(TextBytesOf(hwnd())));
+  if (changes & kChangeText) button_->setText(MnemonicText(view::TextBytesOf(hwnd())));
   if (checkBox_ && (changes & (kChangeContents | kChangeText))) {
-    bool checked = LONGFROMMR(WinSendMsg(hwnd(), BM_QUERYCHECK, MPVOID, MPVOID)) != 0;
+    const Button* button = view::ButtonOf(hwnd());
+    bool checked = button != nullptr && button->checkState() != 0;
     static_cast<QCheckBox*>(button_)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
   }
   if (!checkBox_ && (changes & kChangeStyle))
-    static_cast<QPushButton*>(button_)->setDefault((StyleOf(hwnd()) & BS_DEFAULT) != 0);
+    static_cast<QPushButton*>(button_)->setDefault((view::StyleOf(hwnd()) & BS_DEFAULT) != 0);
 }
 
 }  // namespace pm::qt

@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 
+#include "platform/driver/actions.h"
 #include "platform/driver/driver.h"
-#include "platform/qt/coreinput.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/cp437.h"
 #include "platform/qt/keyforwarder.h"
@@ -15,7 +15,7 @@ ComboBoxMirror::ComboBoxMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
   combo_->setFocusPolicy(Qt::ClickFocus);
   combo_->installEventFilter(&KeyForwarder::instance());
   QObject::connect(combo_, &QComboBox::activated, combo_, [this, hwnd](int index) {
-    if (!applying_) input::ComboSelected(hwnd, index);
+    if (!applying_) post::ComboSelected(hwnd, index);
   });
 }
 
@@ -34,15 +34,10 @@ void ComboBoxMirror::sync(unsigned changes) {
   if (!(changes & (kChangeContents | kChangeText))) return;
   applying_ = true;
   QStringList items;
-  LONG count = static_cast<LONG>(LONGFROMMR(WinSendMsg(hwnd(), LM_QUERYITEMCOUNT, MPVOID, MPVOID)));
-  for (LONG i = 0; i < count; ++i) {
-    char buffer[256] = {};
-    LONG n = static_cast<LONG>(LONGFROMMR(
-        WinSendMsg(hwnd(), LM_QUERYITEMTEXT, MPFROM2SHORT(static_cast<USHORT>(i), sizeof(buffer)),
-                   MPFROMP(buffer))));
-    items << Cp437::instance().toUnicode(
-        std::string_view(buffer, n > 0 ? static_cast<std::size_t>(n) : 0));
-  }
+  const ComboBox* box = view::ComboBoxOf(hwnd());
+  if (box != nullptr)
+    for (const std::string& item : box->list().items())
+      items << Cp437::instance().toUnicode(item);
   QStringList shown;
   for (int i = 0; i < combo_->count(); ++i)
     shown << combo_->itemText(i);
@@ -50,9 +45,8 @@ void ComboBoxMirror::sync(unsigned changes) {
     combo_->clear();
     combo_->addItems(items);
   }
-  auto selected = static_cast<SHORT>(SHORT1FROMMR(
-      WinSendMsg(hwnd(), LM_QUERYSELECTION, MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), MPVOID)));
-  combo_->setCurrentIndex(selected >= 0 ? selected : -1);
+  auto selected = box != nullptr ? box->list().selection() : std::nullopt;
+  combo_->setCurrentIndex(selected ? static_cast<int>(*selected) : -1);
   applying_ = false;
 }
 

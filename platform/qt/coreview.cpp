@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/driver/view.h"
 #include "platform/qt/cp437.h"
 
 namespace pm::qt {
@@ -19,44 +20,14 @@ LONG ParentHeight(HWND parent) {
 
 }  // namespace
 
-std::string ClassNameOf(HWND hwnd) {
-  char buffer[64] = {};
-  LONG n = WinQueryClassName(hwnd, sizeof(buffer), buffer);
-  return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
-}
-
-HWND ParentOf(HWND hwnd) {
-  return WinQueryWindow(hwnd, QW_PARENT);
-}
-HWND OwnerOf(HWND hwnd) {
-  return WinQueryWindow(hwnd, QW_OWNER);
-}
-ULONG StyleOf(HWND hwnd) {
-  return WinQueryWindowULong(hwnd, QWL_STYLE);
-}
-USHORT IdOf(HWND hwnd) {
-  return WinQueryWindowUShort(hwnd, QWS_ID);
-}
-bool IsFrame(HWND hwnd) {
-  return ClassNameOf(hwnd) == WC_FRAME;
-}
-
-std::string TextBytesOf(HWND hwnd) {
-  LONG length = WinQueryWindowTextLength(hwnd);
-  if (length <= 0) return {};
-  std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-  LONG n = WinQueryWindowText(hwnd, static_cast<LONG>(buffer.size()), buffer.data());
-  return std::string(buffer.data(), static_cast<std::size_t>(n > 0 ? n : 0));
-}
-
 QString TextOf(HWND hwnd) {
-  return Cp437::instance().toUnicode(TextBytesOf(hwnd));
+  return Cp437::instance().toUnicode(view::TextBytesOf(hwnd));
 }
 
 QRect QtRectOf(HWND hwnd) {
   SWP swp{};
   WinQueryWindowPos(hwnd, &swp);
-  LONG top = ParentHeight(ParentOf(hwnd)) - swp.y - swp.cy;
+  LONG top = ParentHeight(view::ParentOf(hwnd)) - swp.y - swp.cy;
   return QRect(static_cast<int>(swp.x), static_cast<int>(top), static_cast<int>(swp.cx),
                static_cast<int>(swp.cy));
 }
@@ -67,7 +38,7 @@ SWP CoreRectFor(HWND hwnd, const QRect& rect) {
   swp.x = rect.x();
   swp.cx = rect.width();
   swp.cy = rect.height();
-  swp.y = ParentHeight(ParentOf(hwnd)) - rect.y() - rect.height();
+  swp.y = ParentHeight(view::ParentOf(hwnd)) - rect.y() - rect.height();
   return swp;
 }
 

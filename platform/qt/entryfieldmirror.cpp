@@ -5,8 +5,8 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "platform/driver/actions.h"
 #include "platform/driver/driver.h"
-#include "platform/qt/coreinput.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/keyforwarder.h"
 
@@ -28,7 +28,7 @@ class CoreLineEdit : public QLineEdit {
  protected:
   void focusInEvent(QFocusEvent* event) override {
     QLineEdit::focusInEvent(event);
-    if (event->reason() == Qt::MouseFocusReason) input::Focus(hwnd_);
+    if (event->reason() == Qt::MouseFocusReason) post::Focus(hwnd_);
   }
   void inputMethodEvent(QInputMethodEvent* event) override { event->accept(); }
   void mousePressEvent(QMouseEvent* event) override {
@@ -43,7 +43,7 @@ class CoreLineEdit : public QLineEdit {
 
 EntryFieldMirror::EntryFieldMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
     : WindowMirror(hwnd, host), edit_(new CoreLineEdit(hwnd, parent)) {
-  ULONG style = StyleOf(hwnd);
+  ULONG style = view::StyleOf(hwnd);
   edit_->setFrame((style & ES_MARGIN) != 0);
   edit_->setReadOnly((style & ES_READONLY) != 0);
   if (style & ES_CENTER) edit_->setAlignment(Qt::AlignHCenter);
@@ -55,7 +55,7 @@ QWidget* EntryFieldMirror::widget() const {
 }
 
 QRect EntryFieldMirror::shownRect(const QRect& windowRect) const {
-  if (!(StyleOf(hwnd()) & ES_MARGIN)) return windowRect;
+  if (!(view::StyleOf(hwnd()) & ES_MARGIN)) return windowRect;
   // The margin lies around the field's rectangle, as the window system draws it, so the text has
   // the whole rectangle (a template's field is one line high) and capitals with accents show.
   const int frame = edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_);
@@ -69,9 +69,10 @@ void EntryFieldMirror::sync(unsigned changes) {
   if (!(changes & (kChangeText | kChangeContents))) return;
   QString text = TextOf(hwnd());
   if (edit_->text() != text) edit_->setText(text);
-  ULONG sel = LONGFROMMR(WinSendMsg(hwnd(), EM_QUERYSEL, MPVOID, MPVOID));
-  int from = SHORT1FROMMP(MPFROMLONG(sel));
-  int to = SHORT2FROMMP(MPFROMLONG(sel));
+  const EntryField* field = view::EntryFieldOf(hwnd());
+  if (field == nullptr) return;
+  int from = static_cast<int>(field->edit().selectionStart());
+  int to = static_cast<int>(field->edit().selectionEnd());
   if (from == to) {
     edit_->setCursorPosition(from);
   } else {

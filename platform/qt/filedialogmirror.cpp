@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <QPushButton>
 
+#include "platform/driver/actions.h"
 #include "platform/driver/driver.h"
-#include "platform/driver/input.h"
-#include "platform/pm/stddlg/filedialog.h"
+#include "platform/driver/view.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/cp437.h"
 #include "platform/qt/dialoghelpkey.h"
@@ -26,8 +26,8 @@ QString Shown(const std::string& cp437) {
 }  // namespace
 
 FileDialogMirror::FileDialogMirror(HWND hwnd, MirrorHost& host) : WindowMirror(hwnd, host) {
-  const FileDialog* request = FileDialogOf(hwnd);
-  WindowMirror* owner = host.frameMirrorOf(OwnerOf(hwnd));
+  const FileDialog* request = view::FileDialogOf(hwnd);
+  WindowMirror* owner = host.frameMirrorOf(view::OwnerOf(hwnd));
   dialog_ = new QFileDialog(owner != nullptr ? owner->widget() : host.mainWindow());
   dialog_->setObjectName(QStringLiteral("fileDialog"));
   dialog_->setOption(QFileDialog::DontUseNativeDialog, true);
@@ -68,22 +68,22 @@ FileDialogMirror::FileDialogMirror(HWND hwnd, MirrorHost& host) : WindowMirror(h
       QPushButton* help = box->addButton(QDialogButtonBox::Help);
       help->setText(QStringLiteral("Help"));
       QObject::connect(box, &QDialogButtonBox::helpRequested, dialog_,
-                       [hwnd] { PostInput([hwnd] { PressFileDialogHelp(hwnd); }); });
+                       [hwnd] { post::FileDialogHelp(hwnd); });
     }
     qApp->installEventFilter(new DialogHelpKey(
         [this, hwnd] {
-          if (dialog_->isActiveWindow()) PostInput([hwnd] { PressFileDialogHelp(hwnd); });
+          if (dialog_->isActiveWindow()) post::FileDialogHelp(hwnd);
         },
         dialog_));
   }
   QObject::connect(dialog_, &QFileDialog::fileSelected, dialog_, [this, hwnd](const QString& file) {
     answered_ = true;
     std::string bytes = QFile::encodeName(file).toStdString();
-    PostInput([hwnd, bytes] { ChooseFile(hwnd, bytes); });
+    post::FileChosen(hwnd, bytes);
   });
   QObject::connect(dialog_, &QFileDialog::rejected, dialog_, [this, hwnd] {
     answered_ = true;
-    PostInput([hwnd] { CancelFileDialog(hwnd); });
+    post::FileDialogCancelled(hwnd);
   });
 }
 

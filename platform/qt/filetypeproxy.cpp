@@ -2,7 +2,7 @@
 
 #include <QFileSystemModel>
 
-#include "platform/qt/filetype.h"
+#include "platform/driver/view.h"
 
 namespace pm::qt {
 
@@ -18,7 +18,7 @@ bool FileTypeProxy::filterAcceptsRow(int row, const QModelIndex& parent) const {
   if (model == nullptr) return true;
   QModelIndex index = model->index(row, 0, parent);
   if (model->isDir(index)) return true;
-  return FileHasType(QFile::encodeName(model->filePath(index)).toStdString(), type_);
+  return view::FileHasType(QFile::encodeName(model->filePath(index)).toStdString(), type_);
 }
 
 }  // namespace pm::qt

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/driver/actions.h"
 #include "platform/driver/driver.h"
-#include "platform/driver/input.h"
+#include "platform/driver/view.h"
 #include "platform/pm/gpi/font.h"
-#include "platform/pm/stddlg/fontdialog.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/cp437.h"
 #include "platform/qt/dialoghelpkey.h"
@@ -21,8 +21,8 @@
 namespace pm::qt {
 
 FontDialogMirror::FontDialogMirror(HWND hwnd, MirrorHost& host) : WindowMirror(hwnd, host) {
-  const FontDialog* request = FontDialogOf(hwnd);
-  WindowMirror* owner = host.frameMirrorOf(OwnerOf(hwnd));
+  const FontDialog* request = view::FontDialogOf(hwnd);
+  WindowMirror* owner = host.frameMirrorOf(view::OwnerOf(hwnd));
   dialog_ = new QFontDialog(owner != nullptr ? owner->widget() : host.mainWindow());
   dialog_->setObjectName(QStringLiteral("fontDialog"));
   dialog_->setOption(QFontDialog::DontUseNativeDialog, true);
@@ -35,22 +35,22 @@ FontDialogMirror::FontDialogMirror(HWND hwnd, MirrorHost& host) : WindowMirror(h
     if (auto* box = dialog_->findChild<QDialogButtonBox*>()) {
       box->addButton(QDialogButtonBox::Help);
       QObject::connect(box, &QDialogButtonBox::helpRequested, dialog_,
-                       [hwnd] { PostInput([hwnd] { PressFontDialogHelp(hwnd); }); });
+                       [hwnd] { post::FontDialogHelp(hwnd); });
     }
     qApp->installEventFilter(new DialogHelpKey(
         [this, hwnd] {
-          if (dialog_->isActiveWindow()) PostInput([hwnd] { PressFontDialogHelp(hwnd); });
+          if (dialog_->isActiveWindow()) post::FontDialogHelp(hwnd);
         },
         dialog_));
   }
   QObject::connect(dialog_, &QFontDialog::fontSelected, dialog_, [this, hwnd](const QFont& font) {
     answered_ = true;
     FontChoice choice = ChoiceForFont(font);
-    PostInput([hwnd, choice] { ChooseFont(hwnd, choice); });
+    post::FontChosen(hwnd, choice);
   });
   QObject::connect(dialog_, &QFontDialog::rejected, dialog_, [this, hwnd] {
     answered_ = true;
-    PostInput([hwnd] { CancelFontDialog(hwnd); });
+    post::FontDialogCancelled(hwnd);
   });
 }
 

@@ -1,9 +1,8 @@
 #include "platform/qt/framemirror.h"
 
+#include "platform/driver/actions.h"
 #include "platform/driver/driver.h"
-#include "platform/pm/dialog/table.h"
 #include "platform/qt/appicon.h"
-#include "platform/qt/coreinput.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/keyforwarder.h"
 #include "platform/qt/mirrorhost.h"
@@ -12,7 +11,7 @@
 namespace pm::qt {
 
 FrameMirror::FrameMirror(HWND hwnd, MirrorHost& host) : WindowMirror(hwnd, host) {
-  HWND owner = OwnerOf(hwnd);
+  HWND owner = view::OwnerOf(hwnd);
   dialog_ = owner != NULLHANDLE && owner != HWND_DESKTOP;
   QWidget* parent = nullptr;
   if (dialog_) {
@@ -22,19 +21,20 @@ FrameMirror::FrameMirror(HWND hwnd, MirrorHost& host) : WindowMirror(hwnd, host)
   window_ = new FrameWindow(hwnd, parent, dialog_);
   window_->setWindowIcon(AppIcon());
   window_->installEventFilter(&KeyForwarder::instance());
-  window_->onActivated([hwnd] { input::Activate(hwnd); });
+  window_->onActivated([hwnd] { post::Activate(hwnd); });
 }
 
 void FrameMirror::syncTitle() {
   // A title names the file by the file system's bytes, shown in the locale's encoding; the
   // program's own words in it are plain ASCII.
   HWND titleBar = WinWindowFromID(hwnd(), FID_TITLEBAR);
-  QString title = QString::fromLocal8Bit(TextBytesOf(titleBar != NULLHANDLE ? titleBar : hwnd()));
+  QString title =
+      QString::fromLocal8Bit(view::TextBytesOf(titleBar != NULLHANDLE ? titleBar : hwnd()));
   if (window_->windowTitle() != title) window_->setWindowTitle(title);
 }
 
 void FrameMirror::syncPlacement(unsigned changes) {
-  ULONG style = StyleOf(hwnd());
+  ULONG style = view::StyleOf(hwnd());
   window_->applyQuietly([&] {
     Qt::WindowStates state = Qt::WindowNoState;
     if (style & WS_MINIMIZED) state = Qt::WindowMinimized;
@@ -49,7 +49,7 @@ void FrameMirror::syncPlacement(unsigned changes) {
       bool visible = (style & WS_VISIBLE) != 0;
       if (visible && !window_->isVisible()) {
         // Modal to the owner's window only: the help window stays free to come forward.
-        window_->setWindowModality(IsModalDialog(hwnd()) ? Qt::WindowModal : Qt::NonModal);
+        window_->setWindowModality(view::IsModalDialog(hwnd()) ? Qt::WindowModal : Qt::NonModal);
         window_->show();
       } else if (!visible && window_->isVisible()) {
         window_->hide();
@@ -77,7 +77,7 @@ void FrameMirror::sync(unsigned changes) {
 }
 
 void FrameMirror::childChanged(HWND child, unsigned changes) {
-  if (IdOf(child) == FID_TITLEBAR && (changes & kChangeText)) syncTitle();
+  if (view::IdOf(child) == FID_TITLEBAR && (changes & kChangeText)) syncTitle();
 }
 
 }  // namespace pm::qt

@@ -4,7 +4,7 @@
 #include <QMoveEvent>
 #include <QResizeEvent>
 
-#include "platform/qt/coreinput.h"
+#include "platform/driver/actions.h"
 #include "platform/qt/coreview.h"
 
 namespace pm::qt {
@@ -27,7 +27,7 @@ void FrameWindow::applyQuietly(const std::function<void()>& change) {
 void FrameWindow::closeEvent(QCloseEvent* event) {
   // The core decides: the close sequence may ask a question or refuse.
   event->ignore();
-  if (!quiet_) input::Close(frame_);
+  if (!quiet_) post::Close(frame_);
 }
 
 void FrameWindow::reportPlacement() {
@@ -37,7 +37,7 @@ void FrameWindow::reportPlacement() {
   SWP now{};
   WinQueryWindowPos(frame_, &now);
   if (now.x == core.x && now.y == core.y && now.cx == core.cx && now.cy == core.cy) return;
-  input::Place(frame_, core.x, core.y, core.cx, core.cy);
+  post::Place(frame_, core.x, core.y, core.cx, core.cy);
 }
 
 void FrameWindow::moveEvent(QMoveEvent* event) {
@@ -58,13 +58,13 @@ void FrameWindow::changeEvent(QEvent* event) {
   }
   if (event->type() != QEvent::WindowStateChange || quiet_) return;
   Qt::WindowStates state = windowState();
-  ULONG style = StyleOf(frame_);
+  ULONG style = view::StyleOf(frame_);
   if ((state & Qt::WindowMinimized) && !(style & WS_MINIMIZED))
-    input::SetFrameState(frame_, SWP_MINIMIZE);
+    post::SetFrameState(frame_, SWP_MINIMIZE);
   else if ((state & Qt::WindowMaximized) && !(style & WS_MAXIMIZED))
-    input::SetFrameState(frame_, SWP_MAXIMIZE);
+    post::SetFrameState(frame_, SWP_MAXIMIZE);
   else if (state == Qt::WindowNoState && (style & (WS_MINIMIZED | WS_MAXIMIZED)))
-    input::SetFrameState(frame_, SWP_RESTORE);
+    post::SetFrameState(frame_, SWP_RESTORE);
 }
 
 }  // namespace pm::qt

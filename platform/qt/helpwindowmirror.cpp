@@ -7,9 +7,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "platform/driver/actions.h"
 #include "platform/driver/driver.h"
-#include "platform/driver/input.h"
-#include "platform/pm/pmhelp.h"
 #include "platform/qt/appicon.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/cp437.h"
@@ -27,31 +26,12 @@ class HelpFrame : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
-    HWND help = hwnd_;
-    PostInput([help] { WinSendMsg(help, HM_DISMISS_WINDOW, MPVOID, MPVOID); });
+    post::HelpClose(hwnd_);
   }
 
  private:
   HWND hwnd_;
 };
-
-void Display(HWND help, const HelpWindowMirror::Page& page) {
-  PostInput([help, page] {
-    switch (page.view) {
-      case HelpView::kPanel:
-        WinSendMsg(help, HM_DISPLAY_HELP, MPFROMSHORT(page.panel), MPFROMSHORT(HM_RESOURCEID));
-        break;
-      case HelpView::kContents:
-        WinSendMsg(help, HM_HELP_CONTENTS, MPVOID, MPVOID);
-        break;
-      case HelpView::kIndex:
-        WinSendMsg(help, HM_HELP_INDEX, MPVOID, MPVOID);
-        break;
-      case HelpView::kNothing:
-        break;
-    }
-  });
-}
 
 }  // namespace
 
@@ -77,54 +57,22 @@ HelpWindowMirror::HelpWindowMirror(HWND hwnd, MirrorHost& host) : WindowMirror(h
   browser_ = new QTextBrowser(window_);
   browser_->setOpenLinks(false);
   layout->addWidget(browser_);
-  QObject::connect(contents, &QPushButton::clicked, window_, [this] {
-    go({HelpView::kContents, 0});
+  QObject::connect(contents, &QPushButton::clicked, window_, [hwnd] { post::HelpContents(hwnd); });
+  QObject::connect(index, &QPushButton::clicked, window_, [hwnd] { post::HelpIndex(hwnd); });
+  QObject::connect(backButton_, &QPushButton::clicked, window_, [hwnd] { post::HelpBack(hwnd); });
+  QObject::connect(forwardButton_, &QPushButton::clicked, window_,
+                   [hwnd] { post::HelpForward(hwnd); });
+  QObject::connect(browser_, &QTextBrowser::anchorClicked, window_, [hwnd](const QUrl& url) {
+    if (USHORT panel = PanelOfLink(url.toString())) post::HelpLink(hwnd, panel);
   });
-  QObject::connect(index, &QPushButton::clicked, window_, [this] { go({HelpView::kIndex, 0}); });
-  QObject::connect(backButton_, &QPushButton::clicked, window_, [this] { back(); });
-  QObject::connect(forwardButton_, &QPushButton::clicked, window_, [this] { forward(); });
-  QObject::connect(browser_, &QTextBrowser::anchorClicked, window_, [this](const QUrl& url) {
-    if (USHORT panel = PanelOfLink(url.toString())) go({HelpView::kPanel, panel});
-  });
-}
-
-HelpWindowMirror::Page HelpWindowMirror::shown() const {
-  const HelpWindow* help = FindHelpWindow(hwnd());
-  if (help == nullptr) return {};
-  const HelpPanel* panel = help->panel();
-  return {help->view(),
-          help->view() == HelpView::kPanel && panel != nullptr ? panel->id : USHORT{0}};
-}
-
-void HelpWindowMirror::go(Page page) {
-  forward_.clear();
-  Display(hwnd(), page);
-}
-
-void HelpWindowMirror::back() {
-  forward_.push_back(shown());
-  retracing_ = true;
-  HWND help = hwnd();
-  PostInput([help] { HelpGoBack(help); });
-}
-
-void HelpWindowMirror::forward() {
-  if (forward_.empty()) return;
-  Page page = forward_.back();
-  forward_.pop_back();
-  retracing_ = true;
-  Display(hwnd(), page);
 }
 
 void HelpWindowMirror::sync(unsigned changes) {
-  const HelpWindow* help = FindHelpWindow(hwnd());
+  const HelpWindow* help = view::HelpWindowOf(hwnd());
   if (help == nullptr) return;
   window_->setWindowTitle(Cp437::instance().toUnicode(help->title()));
-  Page now = shown();
+  Page now{help->view(), help->panel()};
   if (now != last_) {
-    // A page the program turned to, or the user by a link, ends what forward could retrace.
-    if (!retracing_) forward_.clear();
-    retracing_ = false;
     last_ = now;
     switch (now.view) {
       case HelpView::kPanel:
@@ -143,8 +91,8 @@ void HelpWindowMirror::sync(unsigned changes) {
     }
   }
   backButton_->setEnabled(help->canGoBack());
-  forwardButton_->setEnabled(!forward_.empty());
-  bool visible = (StyleOf(hwnd()) & WS_VISIBLE) != 0;
+  forwardButton_->setEnabled(help->canGoForward());
+  bool visible = (view::StyleOf(hwnd()) & WS_VISIBLE) != 0;
   if ((changes & kChangeVisibility) && visible != window_->isVisible()) {
     QWidget* working = QApplication::activeWindow();
     window_->setVisible(visible);

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "platform/qt/coreinput.h"
+#include "platform/driver/actions.h"
 #include "platform/qt/keytranslator.h"
 #include "platform/qt/menubarmirror.h"
 
@@ -64,7 +64,7 @@ bool KeyForwarder::keyPressed(QObject* watched, const QKeyEvent& key) {
       return true;
     }
   }
-  if (auto k = TranslateKey(key)) input::Key(k->flags, k->character, k->virtualKey, k->scanCode);
+  if (auto k = TranslateKey(key)) post::Key(k->flags, k->character, k->virtualKey, k->scanCode);
   return true;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/qt/menubuilder.h"
 
-#include "platform/qt/coreinput.h"
+#include "platform/driver/actions.h"
 #include "platform/qt/menuhelpkey.h"
 
 namespace pm::qt {
@@ -56,13 +56,13 @@ void MenuBuilder::fill(QWidget* target, HWND coreMenu, const std::vector<MenuEnt
       sub->installEventFilter(&MenuHelpKey::instance());
       action = sub->menuAction();
       HWND submenu = e.submenu;
-      connect(sub, &QMenu::aboutToShow, this, [submenu] { input::MenuOpening(submenu); });
+      connect(sub, &QMenu::aboutToShow, this, [submenu] { post::MenuOpening(submenu); });
       fill(sub, e.submenu, e.items);
     } else {
       action = new QAction(e.text, target);
       HWND owner = coreMenu;
       USHORT id = e.id;
-      connect(action, &QAction::triggered, this, [owner, id] { input::MenuItemChosen(owner, id); });
+      connect(action, &QAction::triggered, this, [owner, id] { post::MenuItemChosen(owner, id); });
     }
     action->setProperty("pmMenu", static_cast<uint>(coreMenu));
     action->setProperty("pmItem", static_cast<uint>(e.id));

@@ -3,8 +3,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-#include "platform/driver/input.h"
-#include "platform/pm/help/request.h"
+#include "platform/driver/actions.h"
 
 namespace pm::qt {
 
@@ -22,7 +21,7 @@ bool MenuHelpKey::eventFilter(QObject* watched, QEvent* event) {
   auto coreMenu = static_cast<HWND>(item->property("pmMenu").toUInt());
   auto id = static_cast<USHORT>(item->property("pmItem").toUInt());
   menu->close();
-  PostInput([coreMenu, id] { RequestMenuItemHelp(coreMenu, id); });
+  post::MenuItemHelp(coreMenu, id);
   return true;
 }
 

@@ -8,11 +8,10 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "platform/driver/actions.h"
 #include "platform/driver/driver.h"
-#include "platform/driver/input.h"
-#include "platform/pm/dialog/messagebox.h"
+#include "platform/driver/view.h"
 #include "platform/qt/appicon.h"
-#include "platform/qt/coreinput.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/cp437.h"
 #include "platform/qt/keyforwarder.h"
@@ -29,7 +28,7 @@ class BoxDialog : public QDialog {
  protected:
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
-    input::Close(hwnd_);
+    post::Close(hwnd_);
   }
   void reject() override {}  // Esc reaches the core's box as a key
 
@@ -53,9 +52,9 @@ QStyle::StandardPixmap PixmapFor(MessageBoxIcon icon) {
 }  // namespace
 
 MessageBoxMirror::MessageBoxMirror(HWND hwnd, MirrorHost& host) : WindowMirror(hwnd, host) {
-  const MessageBox* box = MessageBoxOf(hwnd);
-  QWidget* parent = host.frameMirrorOf(OwnerOf(hwnd)) != nullptr
-                        ? host.frameMirrorOf(OwnerOf(hwnd))->widget()
+  const MessageBox* box = view::MessageBoxOf(hwnd);
+  QWidget* parent = host.frameMirrorOf(view::OwnerOf(hwnd)) != nullptr
+                        ? host.frameMirrorOf(view::OwnerOf(hwnd))->widget()
                         : host.mainWindow();
   dialog_ = new BoxDialog(hwnd, parent);
   dialog_->setObjectName(QStringLiteral("messageBox"));
@@ -90,7 +89,7 @@ MessageBoxMirror::MessageBoxMirror(HWND hwnd, MirrorHost& host) : WindowMirror(h
     button->setProperty("mbid", static_cast<uint>(all[i].id));
     ULONG id = all[i].id;
     QObject::connect(button, &QPushButton::clicked, dialog_,
-                     [hwnd, id] { PostInput([hwnd, id] { PressMessageBoxButton(hwnd, id); }); });
+                     [hwnd, id] { post::MessageBoxButton(hwnd, id); });
     buttons->addWidget(button);
   }
   layout->addLayout(buttons);
@@ -99,7 +98,7 @@ MessageBoxMirror::MessageBoxMirror(HWND hwnd, MirrorHost& host) : WindowMirror(h
 
 void MessageBoxMirror::sync(unsigned changes) {
   if (!(changes & kChangeVisibility)) return;
-  bool visible = (StyleOf(hwnd()) & WS_VISIBLE) != 0;
+  bool visible = (view::StyleOf(hwnd()) & WS_VISIBLE) != 0;
   if (visible && !dialog_->isVisible()) {
     dialog_->show();
     dialog_->raise();

@@ -19,8 +19,8 @@
 namespace pm::qt {
 
 std::unique_ptr<WindowMirror> MakeMirror(HWND hwnd, MirrorHost& host) {
-  std::string cls = ClassNameOf(hwnd);
-  HWND parent = ParentOf(hwnd);
+  std::string cls = view::ClassNameOf(hwnd);
+  HWND parent = view::ParentOf(hwnd);
   if (cls.empty() || parent == HWND_OBJECT) return nullptr;
   if (cls == WC_MSGBOX) return std::make_unique<MessageBoxMirror>(hwnd, host);
   if (cls == WC_FILEDLG) return std::make_unique<FileDialogMirror>(hwnd, host);
@@ -34,7 +34,8 @@ std::unique_ptr<WindowMirror> MakeMirror(HWND hwnd, MirrorHost& host) {
   QWidget* into = host.hostFor(parent);
   if (into == nullptr) return nullptr;
   if (cls == WC_MENU)
-    return IdOf(hwnd) == FID_MENU ? std::make_unique<MenuBarMirror>(hwnd, host, into) : nullptr;
+    return view::IdOf(hwnd) == FID_MENU ? std::make_unique<MenuBarMirror>(hwnd, host, into)
+                                        : nullptr;
   if (cls == WC_TITLEBAR || cls == WC_SCROLLBAR) return nullptr;
   if (cls == WC_MLE) return std::make_unique<MleMirror>(hwnd, host, into);
   if (cls == WC_NOTEBOOK) return std::make_unique<NotebookMirror>(hwnd, host, into);
@@ -42,7 +43,7 @@ std::unique_ptr<WindowMirror> MakeMirror(HWND hwnd, MirrorHost& host) {
   if (cls == WC_ENTRYFIELD) return std::make_unique<EntryFieldMirror>(hwnd, host, into);
   if (cls == WC_BUTTON) return std::make_unique<ButtonMirror>(hwnd, host, into);
   if (cls == WC_COMBOBOX) return std::make_unique<ComboBoxMirror>(hwnd, host, into);
-  if (IdOf(hwnd) == FID_SYSMENU || IdOf(hwnd) == FID_MINMAX) return nullptr;
+  if (view::IdOf(hwnd) == FID_SYSMENU || view::IdOf(hwnd) == FID_MINMAX) return nullptr;
   return std::make_unique<PlainMirror>(hwnd, host, into);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/driver/driver.h"
+#include "platform/driver/view.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/mirrorfactory.h"
 
@@ -47,7 +48,6 @@ void MirrorHost::clear() {
     discard(mirrors_.begin()->first);
   pending_.clear();
   order_.clear();
-  mainFrame_ = NULLHANDLE;
 }
 
 void MirrorHost::created(HWND hwnd) {
@@ -58,7 +58,6 @@ void MirrorHost::created(HWND hwnd) {
 void MirrorHost::destroyed(HWND hwnd) {
   order_.erase(std::remove(order_.begin(), order_.end(), hwnd), order_.end());
   pending_.erase(hwnd);
-  if (hwnd == mainFrame_) mainFrame_ = NULLHANDLE;
   discard(hwnd);
 }
 
@@ -70,9 +69,6 @@ void MirrorHost::make(HWND hwnd) {
   if (mirrors_.count(hwnd) != 0 || !WinIsWindow(NULLHANDLE, hwnd)) return;
   std::unique_ptr<WindowMirror> mirror = MakeMirror(hwnd, *this);
   if (!mirror) return;
-  if (mainFrame_ == NULLHANDLE && IsFrame(hwnd) &&
-      (OwnerOf(hwnd) == NULLHANDLE || OwnerOf(hwnd) == HWND_DESKTOP))
-    mainFrame_ = hwnd;
   mirrors_.emplace(hwnd, std::move(mirror));
 }
 
@@ -90,7 +86,7 @@ void MirrorHost::flush() {
     for (auto [hwnd, changes] : pending) {
       if (WindowMirror* mirror = find(hwnd)) {
         mirror->sync(changes);
-      } else if (WindowMirror* frame = frameMirrorOf(ParentOf(hwnd))) {
+      } else if (WindowMirror* frame = frameMirrorOf(view::ParentOf(hwnd))) {
         frame->childChanged(hwnd, changes);
       }
       if (changes & kChangeMenu) {
@@ -128,14 +124,15 @@ QWidget* MirrorHost::hostFor(HWND parent) const {
 }
 
 WindowMirror* MirrorHost::frameMirrorOf(HWND hwnd) const {
-  for (HWND h = hwnd; h != NULLHANDLE && h != HWND_DESKTOP && h != HWND_OBJECT; h = ParentOf(h)) {
-    if (IsFrame(h)) return find(h);
+  for (HWND h = hwnd; h != NULLHANDLE && h != HWND_DESKTOP && h != HWND_OBJECT;
+       h = view::ParentOf(h)) {
+    if (view::IsFrame(h)) return find(h);
   }
   return nullptr;
 }
 
 QWidget* MirrorHost::mainWindow() const {
-  return widgetOf(mainFrame_);
+  return widgetOf(view::MainFrame());
 }
 
 HWND MirrorHost::windowOf(const QWidget* widget) const {

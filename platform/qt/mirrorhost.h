@@ -31,7 +31,7 @@ class MirrorHost {
   QWidget* hostFor(HWND parent) const;
   // The mirror of the frame that holds hwnd (hwnd itself when it is a frame).
   WindowMirror* frameMirrorOf(HWND hwnd) const;
-  // The top-level widget of the main (first) frame, for dialogs owned by the desktop.
+  // The top-level widget of the core's main frame, for dialogs owned by the desktop.
   QWidget* mainWindow() const;
   // The core window a widget shows (or the nearest mirrored ancestor widget's window).
   HWND windowOf(const QWidget* widget) const;
@@ -46,7 +46,6 @@ class MirrorHost {
   std::map<HWND, std::unique_ptr<WindowMirror>> mirrors_;
   std::map<HWND, unsigned> pending_;
   std::vector<HWND> order_;  // windows created and not yet made, in creation order
-  HWND mainFrame_ = NULLHANDLE;
   bool flushing_ = false;
 };
 

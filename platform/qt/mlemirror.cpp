@@ -1,6 +1,5 @@
 #include "platform/qt/mlemirror.h"
 
-#include "platform/pm/mle/mle.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/rightbuttonwatcher.h"
 
@@ -8,12 +7,13 @@ namespace pm::qt {
 
 MleMirror::MleMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
     : WindowMirror(hwnd, host), editor_(new NotesEditor(hwnd, parent)) {
-  editor_->viewport()->installEventFilter(new RightButtonWatcher(ParentOf(hwnd), host, editor_));
+  editor_->viewport()->installEventFilter(
+      new RightButtonWatcher(view::ParentOf(hwnd), host, editor_));
 }
 
 void MleMirror::sync(unsigned changes) {
   syncChildBasics(changes);
-  const Mle* mle = FindMle(hwnd());
+  const Mle* mle = view::MleOf(hwnd());
   bool drawing = mle != nullptr && mle->refreshEnabled() && !frozen() && WinIsWindowVisible(hwnd());
   editor_->showCore(drawing);
 }

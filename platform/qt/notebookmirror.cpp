@@ -10,7 +10,7 @@ namespace pm::qt {
 NotebookMirror::NotebookMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
     : WindowMirror(hwnd, host), view_(new NotebookView(hwnd, parent)) {
   view_->installEventFilter(&KeyForwarder::instance());
-  view_->installEventFilter(new RightButtonWatcher(ParentOf(hwnd), host, view_));
+  view_->installEventFilter(new RightButtonWatcher(view::ParentOf(hwnd), host, view_));
 }
 
 void NotebookMirror::sync(unsigned changes) {

@@ -1,13 +1,12 @@
 #pragma once
-// Where the notebook widget draws its tabs and page buttons, in Qt coordinates, from the bands of
-// the core's layout (platform/pm/notebook/layout.h): major tabs along the top, the minor tabs of
-// the top page's major section below them, the page below those, page buttons at the bottom
-// right. Drawing and mouse hits use the same rectangles.
+// The core's notebook parts (platform/pm/notebook/layout.h) in Qt's coordinates, for drawing:
+// major tabs along the top, the minor tabs of the top page's major section below them, the page
+// below those, page buttons at the bottom right. What a click hits is the core's decision.
 
 #include <QRect>
 #include <vector>
 
-#include "platform/pm/notebook/notebook.h"
+#include "platform/pm/pmwin.h"
 
 namespace pm::qt {
 
@@ -25,6 +24,6 @@ struct NotebookTabs {
   QRect nextButton;
 };
 
-NotebookTabs LayOutNotebook(const Notebook& book, QSize size);
+NotebookTabs LayOutNotebook(HWND notebook, QSize size);
 
 }  // namespace pm::qt

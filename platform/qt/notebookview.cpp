@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/driver/actions.h"
 #include "platform/pm/gpi/font.h"
 #include "platform/pm/notebook/tabtext.h"
-#include "platform/qt/coreinput.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/fontmapper.h"
 #include "platform/qt/pmcolors.h"
@@ -45,8 +45,7 @@ NotebookView::NotebookView(HWND notebook, QWidget* parent) : QWidget(parent), no
 }
 
 NotebookTabs NotebookView::tabs() const {
-  const Notebook* nb = book();
-  return nb != nullptr ? LayOutNotebook(*nb, size()) : NotebookTabs{};
+  return LayOutNotebook(notebook_, size());
 }
 
 QRect NotebookView::tabRect(ULONG pageId) const {
@@ -154,23 +153,8 @@ void NotebookView::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
     return;
   }
-  NotebookTabs layout = tabs();
   QPoint at = event->position().toPoint();
-  if (layout.backButton.contains(at)) {
-    input::NotebookPageButton(notebook_, false);
-    return;
-  }
-  if (layout.nextButton.contains(at)) {
-    input::NotebookPageButton(notebook_, true);
-    return;
-  }
-  for (const NotebookTab& tab : layout.tabs) {
-    if (tab.rect.contains(at)) {
-      input::NotebookTab(notebook_, tab.pageId);
-      return;
-    }
-  }
-  input::Focus(notebook_);
+  post::NotebookClick(notebook_, at.x(), height() - 1 - at.y());
 }
 
 }  // namespace pm::qt

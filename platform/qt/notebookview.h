@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "platform/pm/notebook/notebook.h"
+#include "platform/driver/view.h"
 #include "platform/qt/notebooktabs.h"
 
 namespace pm::qt {
@@ -26,7 +26,7 @@ class NotebookView : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  const Notebook* book() const { return FindNotebook(notebook_); }
+  const Notebook* book() const { return view::NotebookOf(notebook_); }
   NotebookTabs tabs() const;
   QColor slotColor(ULONG slot, QColor fallback) const;
 

@@ -5,9 +5,9 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include "platform/driver/actions.h"
+#include "platform/driver/view.h"
 #include "platform/pm/gpi/font.h"
-#include "platform/pm/mle/mle.h"
-#include "platform/qt/coreinput.h"
 #include "platform/qt/cp437.h"
 #include "platform/qt/fontmapper.h"
 #include "platform/qt/keyforwarder.h"
@@ -22,7 +22,7 @@ NotesEditor::NotesEditor(HWND mle, QWidget* parent) : QPlainTextEdit(parent), ml
   setTabChangesFocus(false);
   setFocusPolicy(Qt::ClickFocus);
   installEventFilter(&KeyForwarder::instance());
-  const Mle* core = FindMle(mle);
+  const Mle* core = view::MleOf(mle);
   ULONG style = core != nullptr ? core->style() : 0;
   setLineWrapMode((style & MLS_WORDWRAP) ? WidgetWidth : NoWrap);
   setVerticalScrollBarPolicy((style & MLS_VSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
@@ -37,7 +37,7 @@ void NotesEditor::showCore(bool drawing) {
     if (updatesEnabled()) setUpdatesEnabled(false);
     return;
   }
-  const Mle* core = FindMle(mle_);
+  const Mle* core = view::MleOf(mle_);
   if (core == nullptr) return;
   applying_ = true;
   QString text = Cp437::instance().toUnicode(core->text());
@@ -60,7 +60,7 @@ void NotesEditor::showCore(bool drawing) {
     QFont font = FontMapper::instance().fontFor(FontRequestFromAttrs(core->font()));
     if (font != this->font()) setFont(font);
   }
-  setReadOnly(false);
+  setReadOnly(core->readOnly());
   applying_ = false;
   if (!updatesEnabled()) setUpdatesEnabled(true);
   viewport()->update();
@@ -79,9 +79,9 @@ void NotesEditor::inputMethodEvent(QInputMethodEvent* event) {
   // Composed characters are typed into the core, never into the document.
   if (!event->commitString().isEmpty()) {
     if (auto bytes = Cp437::instance().fromUnicode(event->commitString()))
-      input::MleTyped(mle_, *bytes);
+      post::MleTyped(mle_, *bytes);
     else
-      WinAlarm(HWND_DESKTOP, WA_WARNING);
+      post::MleRefused(mle_);
   }
   event->accept();
 }
@@ -105,13 +105,13 @@ void NotesEditor::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void NotesEditor::focusInEvent(QFocusEvent* event) {
   QPlainTextEdit::focusInEvent(event);
-  if (event->reason() == Qt::MouseFocusReason) input::Focus(mle_);
+  if (event->reason() == Qt::MouseFocusReason) post::Focus(mle_);
 }
 
 void NotesEditor::reportSelection() {
   if (applying_) return;
   QTextCursor c = textCursor();
-  input::MleSelected(mle_, c.anchor(), c.position());
+  post::MleSelected(mle_, c.anchor(), c.position());
 }
 
 }  // namespace pm::qt

@@ -2,8 +2,8 @@
 
 #include <QTimer>
 
-#include "platform/pm/menu/popupmenu.h"
-#include "platform/qt/coreinput.h"
+#include "platform/driver/actions.h"
+#include "platform/driver/view.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/menubuilder.h"
 #include "platform/qt/menuhelpkey.h"
@@ -16,7 +16,7 @@ PopupMenu::~PopupMenu() {
 }
 
 void PopupMenu::open(HWND menu) {
-  PopupMenuInfo info = PopupMenuState(menu);
+  PopupMenuInfo info = view::PopupMenuOf(menu);
   if (!info.open) return;
   if (shown_ != nullptr) {
     shown_->deleteLater();
@@ -35,7 +35,7 @@ void PopupMenu::open(HWND menu) {
   // Qt hides the menu before it reports the choice; the dismissal waits for that report.
   connect(shown_, &QMenu::aboutToHide, this, [menu, chosen] {
     QTimer::singleShot(0, [menu, chosen] {
-      if (!*chosen) input::MenuDismissed(menu);
+      if (!*chosen) post::MenuDismissed(menu);
     });
   });
   QPoint at(static_cast<int>(info.x), over->height() - 1 - static_cast<int>(info.y));

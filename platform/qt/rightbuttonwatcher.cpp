@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "platform/qt/coreinput.h"
+#include "platform/driver/actions.h"
 #include "platform/qt/mirrorhost.h"
 
 namespace pm::qt {
@@ -17,7 +17,7 @@ bool RightButtonWatcher::eventFilter(QObject* watched, QEvent* event) {
   if (mouse->button() != Qt::RightButton || widget == nullptr || target == nullptr) return false;
   QPoint at = mouse->position().toPoint();
   if (target != widget && target->isAncestorOf(widget)) at = widget->mapTo(target, at);
-  input::RightButton(target_, at.x(), target->height() - 1 - at.y());
+  post::RightButton(target_, at.x(), target->height() - 1 - at.y());
   return true;
 }
 

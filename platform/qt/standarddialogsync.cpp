@@ -7,7 +7,7 @@ namespace pm::qt {
 
 void SyncStandardDialog(QDialog* dialog, HWND hwnd, bool answered, unsigned changes) {
   if (!(changes & kChangeVisibility)) return;
-  const bool visible = (StyleOf(hwnd) & WS_VISIBLE) != 0;
+  const bool visible = (view::StyleOf(hwnd) & WS_VISIBLE) != 0;
   if (visible && !dialog->isVisible() && !answered) {
     dialog->show();
   } else if (!visible && dialog->isVisible()) {

@@ -11,7 +11,7 @@ namespace pm::qt {
 
 StaticMirror::StaticMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
     : WindowMirror(hwnd, host), label_(new QLabel(parent)) {
-  ULONG style = StyleOf(hwnd);
+  ULONG style = view::StyleOf(hwnd);
   Qt::Alignment align = Qt::AlignTop;
   if (style & DT_CENTER)
     align = Qt::AlignHCenter | Qt::AlignTop;
@@ -33,9 +33,9 @@ void StaticMirror::sync(unsigned changes) {
   syncFont(changes);
   syncChildBasics(changes);
   if (changes & kChangeText) {
-    std::string bytes = TextBytesOf(hwnd());
-    label_->setText((StyleOf(hwnd()) & DT_MNEMONIC) ? MnemonicRichText(bytes)
-                                                    : Cp437::instance().toUnicode(bytes));
+    std::string bytes = view::TextBytesOf(hwnd());
+    label_->setText((view::StyleOf(hwnd()) & DT_MNEMONIC) ? MnemonicRichText(bytes)
+                                                          : Cp437::instance().toUnicode(bytes));
   }
   if (changes & kChangeColors) {
     if (auto color = PresParamColor(hwnd(), PP_FOREGROUNDCOLOR, PP_FOREGROUNDCOLORINDEX)) {

@@ -14,7 +14,7 @@ void WindowMirror::syncChildBasics(unsigned changes) {
     QRect rect = shownRect(QtRectOf(hwnd_));
     if (w->geometry() != rect) w->setGeometry(rect);
   }
-  ULONG style = StyleOf(hwnd_);
+  ULONG style = view::StyleOf(hwnd_);
   bool visibleBit = (style & WS_VISIBLE) != 0;
   if (changes & kChangeEnabled) w->setEnabled((style & WS_DISABLED) == 0);
   if (changes & kChangeVisibility) {

@@ -7,8 +7,9 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/driver/idledriver.h"
 #include "platform/driver/input.h"
+#include "platform/pm/pmmle.h"
+#include "platform/pm/system/idledriver.h"
 #include "tests/pm/support/recorder.h"
 #include "tests/pm/support/threads.h"
 
@@ -47,10 +48,15 @@ class RecordingDriver : public pm::IdleDriver {
   std::vector<Call> calls_;
 };
 
-TEST(Driver, HearsEveryChangeOnTheUiThreadAndNothingOfWindowsItNeverSaw) {
+RecordingDriver& InstallRecordingDriver() {
   auto owned = std::make_unique<RecordingDriver>();
   RecordingDriver& driver = *owned;
   pm::SetDriver(std::move(owned));
+  return driver;
+}
+
+TEST(Driver, HearsEveryChangeOnTheUiThreadAndNothingOfWindowsItNeverSaw) {
+  RecordingDriver& driver = InstallRecordingDriver();
   HAB hab = WinInitialize(0);
   WinCreateMsgQueue(hab, 0);
   testing_pm::Recorder::RegisterClass(hab);
@@ -91,6 +97,32 @@ TEST(Driver, HearsEveryChangeOnTheUiThreadAndNothingOfWindowsItNeverSaw) {
        {pm::kChangeGeometry, pm::kChangeVisibility, pm::kChangeUpdate, pm::kChangePaint}) {
     EXPECT_TRUE(seen & bit) << bit;
   }
+}
+
+TEST(Driver, HearsWhenAnMlesReadOnlyStateChanges) {
+  RecordingDriver& driver = InstallRecordingDriver();
+  HAB hab = WinInitialize(0);
+  WinCreateMsgQueue(hab, 0);
+  HWND mle = WinCreateWindow(HWND_DESKTOP, WC_MLE, "", WS_VISIBLE, 0, 0, 100, 100, NULLHANDLE,
+                             HWND_TOP, 1, nullptr, nullptr);
+  testing_pm::Drain(hab);
+  auto styleChanges = [&] {
+    int n = 0;
+    for (const auto& call : driver.calls())
+      if (call.hwnd == mle && (call.changes & pm::kChangeStyle)) ++n;
+    return n;
+  };
+  int before = styleChanges();
+  WinSendMsg(mle, MLM_SETREADONLY, MPFROMLONG(TRUE), MPVOID);
+  testing_pm::Drain(hab);
+  EXPECT_EQ(styleChanges(), before + 1);
+  WinSendMsg(mle, MLM_SETREADONLY, MPFROMLONG(TRUE), MPVOID);  // no change, nothing to hear
+  testing_pm::Drain(hab);
+  EXPECT_EQ(styleChanges(), before + 1);
+  WinSendMsg(mle, MLM_SETREADONLY, MPFROMLONG(FALSE), MPVOID);
+  testing_pm::Drain(hab);
+  EXPECT_EQ(styleChanges(), before + 2);
+  WinDestroyWindow(mle);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ TEST(FileType, OnlyAnAsciiTypeAttributeHoldingExactlyTheTypeMatches) {
       {"shorter type", AsciiValue("Olvane Tessary"), false},
       {"other case", AsciiValue("olvane tessary data"), false},
       {"binary value", AsciiValue(type, 0xFFFE), false},
+      {"trailing bytes", AsciiValue(type) + "!!", false},
       {"no attribute", "", false},
   };
   for (const auto& c : cases) {

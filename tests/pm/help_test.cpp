@@ -199,6 +199,39 @@ TEST_F(HelpManager, BackReturnsThroughThePagesSeen) {
   EXPECT_EQ(shownPanel(), 2100);
 }
 
+TEST_F(HelpManager, ForwardRetracesWhatBackLeftUntilAnotherPageIsShown) {
+  createAndAssociate();
+  pm::HelpWindow& window = *pm::FindHelpWindow(help);
+  EXPECT_FALSE(pm::HelpGoForward(help));
+  display(2100);
+  send(HM_HELP_CONTENTS);
+  display(2220);
+  ASSERT_TRUE(pm::HelpGoBack(help));
+  ASSERT_TRUE(pm::HelpGoBack(help));
+  EXPECT_EQ(shownPanel(), 2100);
+  EXPECT_TRUE(window.canGoForward());
+
+  ASSERT_TRUE(pm::HelpGoForward(help));
+  EXPECT_EQ(window.view(), pm::HelpView::kContents);
+  // The page forward left behind is one step back again.
+  ASSERT_TRUE(pm::HelpGoBack(help));
+  EXPECT_EQ(shownPanel(), 2100);
+  ASSERT_TRUE(pm::HelpGoForward(help));
+  ASSERT_TRUE(pm::HelpGoForward(help));
+  EXPECT_EQ(shownPanel(), 2220);
+  EXPECT_FALSE(window.canGoForward());
+
+  // Showing the page on view again keeps what lies ahead; any other page ends it.
+  ASSERT_TRUE(pm::HelpGoBack(help));
+  send(HM_HELP_CONTENTS);
+  EXPECT_TRUE(window.canGoForward());
+  send(HM_HELP_INDEX);
+  EXPECT_FALSE(window.canGoForward());
+  EXPECT_FALSE(pm::HelpGoForward(help));
+  EXPECT_EQ(window.view(), pm::HelpView::kIndex);
+  EXPECT_TRUE(window.canGoBack());
+}
+
 TEST_F(HelpManager, ExtendedAndKeysHelpConcernTheApplicationWindow) {
   createAndAssociate();
   EXPECT_EQ(send(HM_EXT_HELP), 0u);

@@ -4,8 +4,8 @@
 #include "platform/pm/clipboard/clipboard.h"
 
 #include "platform/driver/driver.h"
-#include "platform/driver/input.h"
 #include "platform/pm/clipboard/clipboardstore.h"
+#include "platform/pm/input/inputqueue.h"
 
 namespace {
 

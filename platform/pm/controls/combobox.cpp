@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "platform/driver/driver.h"
-#include "platform/driver/notify.h"
 #include "platform/pm/controls/controlsupport.h"
 #include "platform/pm/input/keyevent.h"
+#include "platform/pm/system/notify.h"
 
 namespace pm {
 

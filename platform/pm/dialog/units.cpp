@@ -1,7 +1,7 @@
 #include "platform/pm/dialog/units.h"
 
 #include "platform/driver/driver.h"
-#include "platform/driver/input.h"
+#include "platform/pm/input/inputqueue.h"
 
 namespace pm {
 

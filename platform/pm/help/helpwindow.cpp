@@ -38,10 +38,11 @@ void HelpWindow::changed(unsigned what) const {
 }
 
 void HelpWindow::go(Page page) {
-  if (current_.view != HelpView::kNothing &&
-      (current_.view != page.view || current_.panel != page.panel))
-    history_.push_back(current_);
-  current_ = page;
+  if (page != current_) {
+    if (current_.view != HelpView::kNothing) history_.push_back(current_);
+    forward_.clear();
+    current_ = page;
+  }
   changed(kChangeContents);
 }
 
@@ -58,12 +59,21 @@ void HelpWindow::showIndex() {
   go({HelpView::kIndex, 0});
 }
 
-bool HelpWindow::goBack() {
-  if (history_.empty()) return false;
-  current_ = history_.back();
-  history_.pop_back();
+bool HelpWindow::retrace(std::vector<Page>& from, std::vector<Page>& to) {
+  if (from.empty()) return false;
+  to.push_back(current_);
+  current_ = from.back();
+  from.pop_back();
   changed(kChangeContents);
   return true;
+}
+
+bool HelpWindow::goBack() {
+  return retrace(history_, forward_);
+}
+
+bool HelpWindow::goForward() {
+  return retrace(forward_, history_);
 }
 
 void HelpWindow::setTitle(std::string title) {
@@ -79,6 +89,7 @@ void HelpWindow::setShowPanelIds(bool show) {
 void HelpWindow::setLibrary(std::shared_ptr<const HelpLibrary> library) {
   library_ = std::move(library);
   history_.clear();
+  forward_.clear();
   current_ = {};
   changed(kChangeContents);
 }
@@ -90,6 +101,11 @@ HelpWindow* FindHelpWindow(HWND hwnd) {
 bool HelpGoBack(HWND hwnd) {
   HelpWindow* help = FindHelpWindow(hwnd);
   return help != nullptr && help->goBack();
+}
+
+bool HelpGoForward(HWND hwnd) {
+  HelpWindow* help = FindHelpWindow(hwnd);
+  return help != nullptr && help->goForward();
 }
 
 }  // namespace pm

@@ -3,9 +3,10 @@
 // top-level core window that is hidden until it shows something. A driver shows its state:
 // the title, and the panel, the contents (the library's panels in order) or the index. The
 // user's moves come back to it as HM_DISPLAY_HELP (a link), HM_HELP_CONTENTS, HM_HELP_INDEX,
-// HM_DISMISS_WINDOW (close) and HelpGoBack, on the UI thread.
+// HM_DISMISS_WINDOW (close), HelpGoBack and HelpGoForward, on the UI thread.
 //
-// Every page shown goes on a history, so Back returns through the pages in the order seen.
+// Every page shown goes on a history, so Back returns through the pages in the order seen;
+// Forward retraces the pages Back left, until a page other than the one shown is turned to.
 
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@ class HelpWindow : public WindowObject {
   // The panel shown while the view is kPanel: a library panel or UsingHelpPanel().
   const HelpPanel* panel() const;
   bool canGoBack() const { return !history_.empty(); }
+  bool canGoForward() const { return !forward_.empty(); }
 
   const HelpTableDef* helpTable() const { return table_; }
   HMODULE helpTableModule() const { return tableModule_; }
@@ -49,6 +51,7 @@ class HelpWindow : public WindowObject {
   void showContents();
   void showIndex();
   bool goBack();
+  bool goForward();
   void setTitle(std::string title);
   void setShowPanelIds(bool show);
   void setLibrary(std::shared_ptr<const HelpLibrary> library);
@@ -57,8 +60,11 @@ class HelpWindow : public WindowObject {
   struct Page {
     HelpView view = HelpView::kNothing;
     USHORT panel = 0;
+    bool operator==(const Page&) const = default;
   };
   void go(Page page);
+  // Back or forward: the page shown goes on `to`, the last of `from` is shown.
+  bool retrace(std::vector<Page>& from, std::vector<Page>& to);
   void changed(unsigned what) const;
 
   HWND hwnd_;
@@ -67,6 +73,7 @@ class HelpWindow : public WindowObject {
   bool showPanelIds_ = false;
   Page current_;
   std::vector<Page> history_;
+  std::vector<Page> forward_;
   const HelpTableDef* table_ = nullptr;
   HMODULE tableModule_ = NULLHANDLE;
   HWND active_ = NULLHANDLE;
@@ -77,6 +84,8 @@ HelpWindow* FindHelpWindow(HWND hwnd);
 
 // Back to the page shown before; false when there is none. The help window stays as it is.
 bool HelpGoBack(HWND hwnd);
+// On to the page Back left; false when there is none.
+bool HelpGoForward(HWND hwnd);
 
 MRESULT HelpWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 void RegisterHelpWindowClass();

@@ -143,4 +143,18 @@ void Focus(HWND hwnd) {
   WinSetFocus(HWND_DESKTOP, hwnd);
 }
 
+void Activate(HWND frame) {
+  for (HWND h = WinQueryFocus(HWND_DESKTOP); h != NULLHANDLE && h != HWND_DESKTOP;
+       h = WinQueryWindow(h, QW_PARENT))
+    if (h == frame) return;
+  WinSetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, SWP_ACTIVATE | SWP_ZORDER);
+}
+
+void Place(HWND frame, LONG x, LONG y, LONG cx, LONG cy) {
+  SWP now{};
+  WinQueryWindowPos(frame, &now);
+  if (now.x != x || now.y != y) Move(frame, x, y);
+  if (now.cx != cx || now.cy != cy) Resize(frame, cx, cy);
+}
+
 }  // namespace pm::input

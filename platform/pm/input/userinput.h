@@ -37,5 +37,11 @@ void Move(HWND frame, LONG x, LONG y);
 void ButtonDown(HWND hwnd, int button, LONG x, LONG y);
 // The user clicked into a window or tabbed to it.
 void Focus(HWND hwnd);
+// The user made the frame's window the active one. With the focus already in it nothing changes;
+// otherwise the frame is activated and brought to the top, which gives the focus back to the
+// window in it that had it last.
+void Activate(HWND frame);
+// The user moved or sized a frame to a rectangle: a move and a resize, each only when it differs.
+void Place(HWND frame, LONG x, LONG y, LONG cx, LONG cy);
 
 }  // namespace pm::input

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "platform/driver/driver.h"
-#include "platform/driver/notify.h"
 #include "platform/pm/menu/menuobject.h"
 #include "platform/pm/menu/popupmenu.h"
+#include "platform/pm/system/notify.h"
 
 // The menu control: its items answer the MM_* messages; every change is shown by the driver.
 

@@ -19,4 +19,8 @@ void SelectMleText(HWND mle, IPT anchor, IPT cursor) {
              MPFROMLONG(static_cast<ULONG>(cursor)));
 }
 
+void RefuseMleText(HWND mle) {
+  WinSendMsg(mle, MLM_INPUTREFUSED, MPVOID, MPVOID);
+}
+
 }  // namespace pm

@@ -1,6 +1,6 @@
 #pragma once
 // What the user does to an MLE, for drivers and the test automation. Call these inside an input
-// closure (platform/driver/input.h) on the UI thread; they go through the MLE's window
+// closure (platform/pm/input/inputqueue.h) on the UI thread; they go through the MLE's window
 // procedure, so a subclass sees them. Keys reach the MLE as WM_CHAR:
 //   characters            typed at the cursor, replacing the selection (Enter types a line feed,
 //                         Tab a tab unless MLS_IGNORETAB)
@@ -16,8 +16,9 @@
 namespace pm {
 
 // Messages of ours that carry a user's input to the MLE's procedure.
-constexpr ULONG MLM_INPUTTEXT = 0x01E1;    // mp1: the bytes, mp2: their number
-constexpr ULONG MLM_INPUTSELECT = 0x01E2;  // mp1: anchor, mp2: cursor (a mouse selection)
+constexpr ULONG MLM_INPUTTEXT = 0x01E1;     // mp1: the bytes, mp2: their number
+constexpr ULONG MLM_INPUTSELECT = 0x01E2;   // mp1: anchor, mp2: cursor (a mouse selection)
+constexpr ULONG MLM_INPUTREFUSED = 0x01E3;  // typed characters the code page does not hold
 
 // Types bytes (code page 437) at the cursor as the user does; returns the number that fitted.
 ULONG TypeMleText(HWND mle, std::string_view bytes);
@@ -25,5 +26,7 @@ ULONG TypeMleText(HWND mle, std::string_view bytes);
 BOOL PressMleKey(HWND mle, USHORT virtualKey, USHORT modifiers = 0);
 // A selection made with the mouse: the MLE takes the focus.
 void SelectMleText(HWND mle, IPT anchor, IPT cursor);
+// The user typed characters code page 437 does not hold: nothing is typed, the alarm sounds.
+void RefuseMleText(HWND mle);
 
 }  // namespace pm

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "platform/driver/driver.h"
-#include "platform/driver/notify.h"
 #include "platform/pm/gpi/windowfonts.h"
+#include "platform/pm/system/notify.h"
 
 namespace pm {
 

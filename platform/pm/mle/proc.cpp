@@ -118,6 +118,7 @@ static MRESULT MleWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case MLM_SETREADONLY: {
       bool was = mle->readOnly();
       mle->setReadOnly(LONGFROMMP(mp1) != 0);
+      if (was != mle->readOnly()) mle->changed(kChangeStyle);
       return MRFROMLONG(was);
     }
     case MLM_QUERYREADONLY:
@@ -175,6 +176,9 @@ static MRESULT MleWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       if (bytes == nullptr) return MRFROMLONG(0);
       return MRFROMLONG(MleType(*mle, std::string_view(bytes, LONGFROMMP(mp2))));
     }
+    case MLM_INPUTREFUSED:
+      WinAlarm(HWND_DESKTOP, WA_WARNING);
+      return MRFROMLONG(0);
     case MLM_INPUTSELECT:
       if (WinQueryFocus(HWND_DESKTOP) != hwnd) WinSetFocus(HWND_DESKTOP, hwnd);
       editor.select(static_cast<IPT>(LONGFROMMP(mp1)), static_cast<IPT>(LONGFROMMP(mp2)));

@@ -1,6 +1,6 @@
 #pragma once
 // What the user does to a notebook, for drivers and the test automation. Call these inside an
-// input closure (platform/driver/input.h) on the UI thread; they go through the notebook's
+// input closure (platform/pm/input/inputqueue.h) on the UI thread; they go through the notebook's
 // window procedure like any other input. Keys reach the notebook as WM_CHAR:
 //   Alt+Page Down / Alt+Page Up   the next / previous page (as the page buttons);
 //   Right or Down / Left or Up    the next / previous page that has a tab of the same kind
@@ -23,5 +23,8 @@ constexpr ULONG BKM_INPUTPAGEBUTTON = 0x0371;  // mp1: TRUE for the next page, F
 void ClickNotebookTab(HWND notebook, ULONG pageId);
 // A click on the next or previous page button.
 void PressNotebookPageButton(HWND notebook, bool forward);
+// A click with the first button at a point of the notebook (its own coordinates): on a page
+// button or a tab as above (NotebookLayout::hit), elsewhere it only gives the notebook the focus.
+void ClickNotebook(HWND notebook, LONG x, LONG y);
 
 }  // namespace pm

@@ -7,8 +7,12 @@
 //   xLeft = kBorder, xRight = cx - kBorder,
 //   yBottom = kBorder + pageButton.cy, yTop = cy - kBorder - majorTab.cy - minorTab.cy,
 // with xRight and yTop never below xLeft and yBottom (an empty page on a small notebook).
-// A driver draws the tabs and buttons in exactly these bands.
+// A driver draws the tabs and buttons where parts() puts them, and a click hits what hit() finds
+// there.
 
+#include <vector>
+
+#include "platform/pm/notebook/pages.h"
 #include "platform/pm/pmwin.h"
 
 namespace pm {
@@ -16,6 +20,30 @@ namespace pm {
 struct TabSize {
   USHORT cx = 0;
   USHORT cy = 0;
+};
+
+// One tab shown: major tabs left to right along the top, below them the minor tabs of the top
+// page's major section (every minor tab when no major page comes before the top page).
+struct NotebookTabPlace {
+  ULONG pageId = 0;
+  RECTL rect{};
+  bool major = false;
+  bool current = false;  // the top page, or the major tab of its section
+};
+
+// Where everything of a notebook is, in its own coordinates (lower-left origin, right and top
+// exclusive).
+struct NotebookParts {
+  std::vector<NotebookTabPlace> tabs;
+  RECTL page{};
+  RECTL backButton{};  // previous page, left of the next page button
+  RECTL nextButton{};  // at the bottom right, inside the border
+};
+
+// What a point of the notebook hits.
+struct NotebookHit {
+  enum Kind { kNothing, kTab, kBackButton, kNextButton } kind = kNothing;
+  ULONG pageId = 0;  // the tab's page
 };
 
 class NotebookLayout {
@@ -34,6 +62,10 @@ class NotebookLayout {
   RECTL pageRect(LONG cx, LONG cy) const;
   // The notebook's size that gives a page of cx by cy pels.
   RECTL notebookRectFor(const RECTL& page) const;
+
+  NotebookParts parts(const NotebookPages& pages, ULONG topPage, LONG cx, LONG cy) const;
+  // The page buttons before the tabs, as the buttons lie over nothing else.
+  static NotebookHit hit(const NotebookParts& parts, LONG x, LONG y);
 };
 
 }  // namespace pm

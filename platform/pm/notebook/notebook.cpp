@@ -1,7 +1,7 @@
 #include "platform/pm/notebook/notebook.h"
 
 #include "platform/driver/driver.h"
-#include "platform/driver/notify.h"
+#include "platform/pm/system/notify.h"
 
 namespace pm {
 

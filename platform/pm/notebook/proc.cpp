@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "platform/driver/driver.h"
-#include "platform/driver/notify.h"
 #include "platform/pm/controls/controlsupport.h"
 #include "platform/pm/notebook/input.h"
 #include "platform/pm/notebook/keys.h"
 #include "platform/pm/notebook/notebook.h"
+#include "platform/pm/system/notify.h"
 #include "platform/pm/window/classes.h"
 
 namespace pm {

@@ -1,7 +1,7 @@
 #include "platform/pm/system/corehooks.h"
 
-#include "platform/driver/input.h"
 #include "platform/os/oshooks.h"
+#include "platform/pm/input/inputqueue.h"
 #include "platform/pm/system/anchorblocks.h"
 #include "platform/pm/system/system.h"
 

@@ -1,9 +1,9 @@
 #include "platform/pm/window/framewindow.h"
 
 #include "platform/driver/driver.h"
-#include "platform/driver/notify.h"
 #include "platform/pm/input/accelerator.h"
 #include "platform/pm/menu/menuload.h"
+#include "platform/pm/system/notify.h"
 #include "platform/pm/system/system.h"
 #include "platform/pm/window/windowstate.h"
 

@@ -1,4 +1,4 @@
-#include "platform/driver/idledriver.h"
+#include "platform/pm/system/idledriver.h"
 
 namespace pm {
 

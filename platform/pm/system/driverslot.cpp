@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "platform/driver/idledriver.h"
+#include "platform/pm/system/idledriver.h"
 
 namespace pm {
 

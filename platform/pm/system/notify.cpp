@@ -1,4 +1,4 @@
-#include "platform/driver/notify.h"
+#include "platform/pm/system/notify.h"
 
 #include "platform/pm/system/system.h"
 
