@@ -82,6 +82,7 @@ class MleEditor {
   void recordText(ULONG operation);
   bool replaceSelection(ULONG operation, std::string_view bytes, ULONG& inserted);
   bool deleteRange(IPT from, IPT to);
+  bool setColor(LONG& slot, LONG color, MleUndoRecord::Kind kind, ULONG operation);
 
   MleText text_;
   bool changed_ = false;
