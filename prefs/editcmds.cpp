@@ -6,6 +6,7 @@
 #include "base/shared.h"
 #include "base/showmessage.h"
 #include "resources/ids.h"
+#include "view/pagesync.h"
 #include "view/viewcolours.h"
 
 namespace {
@@ -67,6 +68,12 @@ void EditClear() {
 }
 
 void CardToClipboard() {
+  // The notes editor may still hold a discarded card's text (after File New, or once the last
+  // card is gone); only a card of the deck goes to the clipboard.
+  if (!EditorHoldsTopCard()) {
+    WinAlarm(HWND_DESKTOP, WA_WARNING);
+    return;
+  }
   ULONG length = QueryMle(MLM_QUERYTEXTLENGTH);
   WinSendMsg(hwndMle, MLM_SETSEL, MPFROMLONG(0), MPFROMLONG(length));
   SendToMle(MLM_COPY);

@@ -147,6 +147,20 @@ TEST(FeatureEdit, CardToClipboardCopiesAllTheNotesAndSelectsThem) {
   });
 }
 
+// After File New the notes editor still holds the discarded card's text, hidden: none of it may
+// reach the clipboard.
+TEST(FeatureEdit, CardToClipboardWithoutACardOnTopCopiesNothing) {
+  Scenario s;
+  WriteDeckFile(s.path("deck"), {{"Adams", "discarded notes"}});
+  s.run({s.path("deck")}, [&] {
+    SetClipboard("kept");
+    Choose(IDM_FILE_NEW);
+    Choose(IDM_EDIT_CARDTOCLIP);
+    EXPECT_EQ(Clipboard(), "kept");
+    EXPECT_EQ(s.driver().alarms(), std::vector<ULONG>{WA_WARNING});
+  });
+}
+
 TEST(FeatureEdit, CutCopyPasteAndClearGoThroughTheNotes) {
   Scenario s;
   WriteDeckFile(s.path("deck"), {{"Adams", "abcdef"}});

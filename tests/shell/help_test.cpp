@@ -77,6 +77,30 @@ TEST(FeatureHelp, F1ShowsHelpForTheMainWindowAndForTheMenuItem) {
   });
 }
 
+// New and Open offer to save a changed deck first, and their help says so with the program's
+// own words.
+TEST(FeatureHelp, TheHelpOfNewAndOpenQuotesTheirSaveQuestion) {
+  Scenario s;
+  s.run({}, [] {
+    const std::string question = Ask<std::string>([] {
+      char text[256] = "";
+      WinLoadMessage(habMain, NULLHANDLE, IDMSG_SAVECHANGES, sizeof text, text);
+      return std::string(text);
+    });
+    ASSERT_FALSE(question.empty());
+    for (USHORT item : {IDM_FILE_NEW, IDM_FILE_OPEN}) {
+      Act([item] { pm::RequestMenuItemHelp(WinWindowFromID(hwndFrame, FID_MENU), item); });
+      std::string shown = Ask<std::string>([] {
+        std::string text;
+        for (const auto& paragraph : pm::FindHelpWindow(hwndHelpInstance)->panel()->body)
+          text += pm::ParagraphText(paragraph) + " ";
+        return text;
+      });
+      EXPECT_NE(shown.find(question), std::string::npos) << item << ": " << shown;
+    }
+  });
+}
+
 TEST(FeatureHelp, HelpButtonsOfTheDialogsShowTheirPanels) {
   Scenario s;
   s.run({}, [] {
