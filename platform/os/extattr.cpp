@@ -45,6 +45,32 @@ APIRET AttributeError(int err) {
   return ApiretFromErrno(err, ERROR_ACCESS_DENIED);
 }
 
+// Walks a list whose every entry must lie inside cbList and follow the one before it. An entry
+// starts with oNextEntryOffset, holds at least header bytes, its cbName at nameAt and its name
+// after the header; valueLength reads the length of what follows the name's NUL. The offsets of
+// the entries go to offsets.
+template <class ValueLength>
+APIRET WalkList(const BYTE* base, ULONG cbList, ULONG header, ULONG nameAt, ValueLength valueLength,
+                std::vector<ULONG>* offsets, ULONG* oError) {
+  if (cbList < kListHeader) return ERROR_EA_LIST_INCONSISTENT;
+  for (ULONG offset = kListHeader; offset < cbList;) {
+    *oError = offset;
+    if (cbList - offset < header) return ERROR_EA_LIST_INCONSISTENT;
+    const BYTE* at = base + offset;
+    const auto next = Load<ULONG>(at);
+    const BYTE cbName = at[nameAt];
+    const ULONG size = header + cbName + 1u + valueLength(at);
+    if (cbList - offset < size) return ERROR_EA_LIST_INCONSISTENT;
+    if (!ValidName(at + header, cbName)) return ERROR_INVALID_EA_NAME;
+    offsets->push_back(offset);
+    if (next == 0) break;
+    if (next < size || next > cbList - offset) return ERROR_EA_LIST_INCONSISTENT;
+    offset += next;
+  }
+  *oError = 0;
+  return NO_ERROR;
+}
+
 struct FeaEntry {
   ULONG offset;
   const BYTE* name;
@@ -53,28 +79,17 @@ struct FeaEntry {
   USHORT cbValue;
 };
 
-// Walks a list whose every entry must lie inside cbList and follow the one before it.
 APIRET ParseFeaList(const FEA2LIST* list, std::vector<FeaEntry>* entries, ULONG* oError) {
   const auto* base = reinterpret_cast<const BYTE*>(list);
-  const ULONG cbList = list->cbList;
-  if (cbList < kListHeader) return ERROR_EA_LIST_INCONSISTENT;
-  for (ULONG offset = kListHeader; offset < cbList;) {
-    *oError = offset;
-    if (cbList - offset < kFeaHeader) return ERROR_EA_LIST_INCONSISTENT;
+  const auto cbValue = [](const BYTE* at) { return Load<USHORT>(at + 6); };
+  std::vector<ULONG> offsets;
+  const APIRET rc = WalkList(base, list->cbList, kFeaHeader, 5, cbValue, &offsets, oError);
+  for (const ULONG offset : offsets) {
     const BYTE* at = base + offset;
-    const auto next = Load<ULONG>(at);
-    const BYTE cbName = at[5];
-    const auto cbValue = Load<USHORT>(at + 6);
-    const ULONG size = kFeaHeader + cbName + 1u + cbValue;
-    if (cbList - offset < size) return ERROR_EA_LIST_INCONSISTENT;
-    if (!ValidName(at + kFeaHeader, cbName)) return ERROR_INVALID_EA_NAME;
-    entries->push_back({offset, at + kFeaHeader, cbName, at + kFeaHeader + cbName + 1, cbValue});
-    if (next == 0) break;
-    if (next < size || next > cbList - offset) return ERROR_EA_LIST_INCONSISTENT;
-    offset += next;
+    const BYTE* name = at + kFeaHeader;
+    entries->push_back({offset, name, at[5], name + at[5] + 1, cbValue(at)});
   }
-  *oError = 0;
-  return NO_ERROR;
+  return rc;
 }
 
 struct GeaEntry {
@@ -85,24 +100,13 @@ struct GeaEntry {
 
 APIRET ParseGeaList(const GEA2LIST* list, std::vector<GeaEntry>* entries, ULONG* oError) {
   const auto* base = reinterpret_cast<const BYTE*>(list);
-  const ULONG cbList = list->cbList;
-  if (cbList < kListHeader) return ERROR_EA_LIST_INCONSISTENT;
-  for (ULONG offset = kListHeader; offset < cbList;) {
-    *oError = offset;
-    if (cbList - offset < kGeaHeader) return ERROR_EA_LIST_INCONSISTENT;
-    const BYTE* at = base + offset;
-    const auto next = Load<ULONG>(at);
-    const BYTE cbName = at[4];
-    const ULONG size = kGeaHeader + cbName + 1u;
-    if (cbList - offset < size) return ERROR_EA_LIST_INCONSISTENT;
-    if (!ValidName(at + kGeaHeader, cbName)) return ERROR_INVALID_EA_NAME;
-    entries->push_back({offset, at + kGeaHeader, cbName});
-    if (next == 0) break;
-    if (next < size || next > cbList - offset) return ERROR_EA_LIST_INCONSISTENT;
-    offset += next;
+  const auto none = [](const BYTE*) { return 0u; };
+  std::vector<ULONG> offsets;
+  const APIRET rc = WalkList(base, list->cbList, kGeaHeader, 4, none, &offsets, oError);
+  for (const ULONG offset : offsets) {
+    entries->push_back({offset, base + offset + kGeaHeader, base[offset + 4]});
   }
-  *oError = 0;
-  return NO_ERROR;
+  return rc;
 }
 
 int SetOne(const AttributeTarget& file, const std::string& name, const BYTE* value, USHORT cb) {

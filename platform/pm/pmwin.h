@@ -643,10 +643,7 @@ MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 BOOL WinGetMsg(HAB hab, PQMSG qmsg, HWND filter, ULONG first, ULONG last);
 BOOL WinPeekMsg(HAB hab, PQMSG qmsg, HWND filter, ULONG first, ULONG last, ULONG options);
-BOOL WinWaitMsg(HAB hab, ULONG first, ULONG last);
 MRESULT WinDispatchMsg(HAB hab, PQMSG qmsg);
-// TRUE while the calling thread runs a message that another thread sent it.
-BOOL WinInSendMsg(HAB hab);
 // Waits for an event semaphore; on a thread with a queue it serves incoming sends meanwhile.
 APIRET WinWaitEventSem(HEV hev, ULONG timeoutMs);
 

@@ -18,7 +18,7 @@ FrameMirror::FrameMirror(HWND hwnd, MirrorHost& host) : WindowMirror(hwnd, host)
     if (WindowMirror* ownerFrame = host.frameMirrorOf(owner)) parent = ownerFrame->widget();
     if (parent == nullptr) parent = host.mainWindow();
   }
-  window_ = new FrameWindow(hwnd, parent, dialog_);
+  window_ = new FrameWidget(hwnd, parent, dialog_);
   window_->setWindowIcon(AppIcon());
   window_->installEventFilter(&KeyForwarder::instance());
   window_->onActivated([hwnd] { post::Activate(hwnd); });

@@ -20,7 +20,7 @@ class FrameMirror : public WindowMirror {
   void syncTitle();
   void syncPlacement(unsigned changes);
 
-  FrameWindow* window_ = nullptr;
+  FrameWidget* window_ = nullptr;
   bool dialog_ = false;
 };
 

@@ -9,7 +9,7 @@
 
 namespace pm::qt {
 
-FrameWindow::FrameWindow(HWND frame, QWidget* transientParent, bool dialog)
+FrameWidget::FrameWidget(HWND frame, QWidget* transientParent, bool dialog)
     : QWidget(transientParent, dialog ? Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                             Qt::CustomizeWindowHint
                                       : Qt::Window),
@@ -17,20 +17,20 @@ FrameWindow::FrameWindow(HWND frame, QWidget* transientParent, bool dialog)
   setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-void FrameWindow::applyQuietly(const std::function<void()>& change) {
+void FrameWidget::applyQuietly(const std::function<void()>& change) {
   bool was = quiet_;
   quiet_ = true;
   change();
   quiet_ = was;
 }
 
-void FrameWindow::closeEvent(QCloseEvent* event) {
+void FrameWidget::closeEvent(QCloseEvent* event) {
   // The core decides: the close sequence may ask a question or refuse.
   event->ignore();
   if (!quiet_) post::Close(frame_);
 }
 
-void FrameWindow::reportPlacement() {
+void FrameWidget::reportPlacement() {
   if (quiet_ || !isVisible() || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
     return;
   SWP core = CoreRectFor(frame_, geometry());
@@ -40,17 +40,17 @@ void FrameWindow::reportPlacement() {
   post::Place(frame_, core.x, core.y, core.cx, core.cy);
 }
 
-void FrameWindow::moveEvent(QMoveEvent* event) {
+void FrameWidget::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   reportPlacement();
 }
 
-void FrameWindow::resizeEvent(QResizeEvent* event) {
+void FrameWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   reportPlacement();
 }
 
-void FrameWindow::changeEvent(QEvent* event) {
+void FrameWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && !quiet_ && activated_) {
     activated_();

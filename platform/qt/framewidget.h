@@ -11,10 +11,10 @@
 
 namespace pm::qt {
 
-class FrameWindow : public QWidget {
+class FrameWidget : public QWidget {
   Q_OBJECT
  public:
-  FrameWindow(HWND frame, QWidget* transientParent, bool dialog);
+  FrameWidget(HWND frame, QWidget* transientParent, bool dialog);
 
   // Applies a change made by the core without reporting it back as the user's.
   void applyQuietly(const std::function<void()>& change);

@@ -11,11 +11,11 @@
 
 namespace pm::qt {
 
-PopupMenu::~PopupMenu() {
+PopupMenuView::~PopupMenuView() {
   delete shown_;
 }
 
-void PopupMenu::open(HWND menu) {
+void PopupMenuView::open(HWND menu) {
   PopupMenuInfo info = view::PopupMenuOf(menu);
   if (!info.open) return;
   if (shown_ != nullptr) {

@@ -10,11 +10,11 @@ namespace pm::qt {
 
 class MirrorHost;
 
-class PopupMenu : public QObject {
+class PopupMenuView : public QObject {
   Q_OBJECT
  public:
-  explicit PopupMenu(MirrorHost& host) : host_(host) {}
-  ~PopupMenu() override;
+  explicit PopupMenuView(MirrorHost& host) : host_(host) {}
+  ~PopupMenuView() override;
 
   // Opens the core's pop-up menu; a menu already open closes first.
   void open(HWND menu);

@@ -77,7 +77,7 @@ void QtDriver::flush() {
   std::vector<HWND> popups = std::move(popupsToOpen_);
   popupsToOpen_.clear();
   for (HWND menu : popups) {
-    if (!popup_) popup_ = std::make_unique<PopupMenu>(mirrors_);
+    if (!popup_) popup_ = std::make_unique<PopupMenuView>(mirrors_);
     popup_->open(menu);
   }
 }

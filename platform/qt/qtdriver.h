@@ -58,7 +58,7 @@ class QtDriver : public Driver {
   std::unique_ptr<QApplication> app_;
   EventPump pump_;
   MirrorHost mirrors_;
-  std::unique_ptr<PopupMenu> popup_;
+  std::unique_ptr<PopupMenuView> popup_;
   std::vector<HWND> popupsToOpen_;
   // Taken on the UI thread at connect, read on any thread.
   std::atomic<LONG> screenCx_{1024}, screenCy_{768}, dpi_{96};

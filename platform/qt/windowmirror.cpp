@@ -1,7 +1,7 @@
 #include "platform/qt/windowmirror.h"
 
 #include "platform/driver/driver.h"
-#include "platform/pm/gpi/psfonts.h"
+#include "platform/pm/gpi/windowfonts.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/fontmapper.h"
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "platform/pm/dialog/navigation.h"
 #include "platform/pm/dialog/run.h"
 #include "platform/pm/dialog/table.h"
 #include "platform/pm/input/keyevent.h"
-#include "platform/pm/input/mnemonic.h"
 
 namespace pm {
 

@@ -6,7 +6,6 @@
 #include "platform/pm/controls/button.h"
 #include "platform/pm/controls/controlsupport.h"
 #include "platform/pm/controls/statictext.h"
-#include "platform/pm/input/mnemonic.h"
 
 namespace pm {
 
@@ -33,6 +32,10 @@ bool Usable(HWND hwnd) {
 
 bool TabStop(HWND hwnd) {
   return Usable(hwnd) && (StyleOf(hwnd) & WS_TABSTOP) != 0;
+}
+
+char FoldUpper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 // The control a static text leads to: the next usable control that is not itself static.
@@ -82,6 +85,13 @@ HWND EnterButton(HWND dialog, HWND focusItem) {
   return NULLHANDLE;
 }
 
+bool MatchesMnemonic(const std::string& text, char key) {
+  const std::size_t tilde = text.find('~');
+  if (tilde == std::string::npos || tilde + 1 >= text.size()) return false;
+  const char mnemonic = FoldUpper(text[tilde + 1]);
+  return mnemonic != 0 && mnemonic == FoldUpper(key);
+}
+
 HWND MnemonicTarget(HWND dialog, char key) {
   const std::vector<HWND> items = Items(dialog);
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -97,3 +107,22 @@ HWND MnemonicTarget(HWND dialog, char key) {
 }
 
 }  // namespace pm
+
+ULONG WinQueryDlgItemText(HWND dialog, ULONG id, LONG cchMax, PSZ buffer) {
+  const HWND item = WinWindowFromID(dialog, id);
+  if (item == NULLHANDLE) {
+    if (buffer != nullptr && cchMax > 0) buffer[0] = '\0';
+    return 0;
+  }
+  return static_cast<ULONG>(WinQueryWindowText(item, cchMax, buffer));
+}
+
+BOOL WinSetDlgItemText(HWND dialog, ULONG id, PCSZ text) {
+  const HWND item = WinWindowFromID(dialog, id);
+  return item != NULLHANDLE ? WinSetWindowText(item, text) : FALSE;
+}
+
+MRESULT WinSendDlgItemMsg(HWND dialog, ULONG id, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  const HWND item = WinWindowFromID(dialog, id);
+  return item != NULLHANDLE ? WinSendMsg(item, msg, mp1, mp2) : nullptr;
+}

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/pm/gpi/measure.h"
-#include "platform/pm/gpi/psfonts.h"
+#include "platform/pm/gpi/presentationspace.h"
 
 namespace {
 

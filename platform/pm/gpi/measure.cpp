@@ -36,3 +36,9 @@ LONG MeasureSystemValue(LONG index) {
 }
 
 }  // namespace pm
+
+// The null driver's system values are in gpi/nullmetrics.h.
+LONG WinQuerySysValue(HWND desktop, LONG index) {
+  if (desktop != HWND_DESKTOP && desktop != NULLHANDLE) return 0;
+  return pm::MeasureSystemValue(index);
+}

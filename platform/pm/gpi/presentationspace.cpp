@@ -1,42 +1,64 @@
 #include "platform/pm/gpi/presentationspace.h"
 
-#include <map>
-#include <mutex>
-
+#include "platform/pm/gpi/windowfonts.h"
 #include "platform/pm/system/handles.h"
 
 namespace pm {
 
-namespace {
-
-struct Registry {
-  std::mutex mutex;
-  std::map<HPS, HWND> spaces;
-};
-
-Registry& TheRegistry() {
-  static Registry* registry = new Registry;  // never destroyed: exit routines may paint
-  return *registry;
+PresentationSpaces& PresentationSpaces::instance() {
+  static PresentationSpaces* spaces = new PresentationSpaces;  // exit routines may still paint
+  return *spaces;
 }
 
-}  // namespace
-
-HPS AllocatePs(HWND hwnd) {
+HPS PresentationSpaces::create(HWND window) {
   HPS hps = NewHandle(HandleKind::kPresSpace);
-  std::lock_guard lock(TheRegistry().mutex);
-  TheRegistry().spaces[hps] = hwnd;
+  std::lock_guard lock(mutex_);
+  spaces_[hps].window = window;
   return hps;
 }
 
-HWND WindowOfPs(HPS hps) {
-  std::lock_guard lock(TheRegistry().mutex);
-  auto it = TheRegistry().spaces.find(hps);
-  return it == TheRegistry().spaces.end() ? NULLHANDLE : it->second;
+bool PresentationSpaces::release(HPS hps) {
+  std::lock_guard lock(mutex_);
+  return spaces_.erase(hps) > 0;
 }
 
-bool FreePs(HPS hps) {
-  std::lock_guard lock(TheRegistry().mutex);
-  return TheRegistry().spaces.erase(hps) > 0;
+LONG PresentationSpaces::createLogFont(HPS hps, LONG lcid, const FATTRS& attrs) {
+  if (lcid < 1 || lcid > 254) return GPI_ERROR;
+  std::lock_guard lock(mutex_);
+  auto it = spaces_.find(hps);
+  if (it == spaces_.end() || !it->second.logical.emplace(lcid, attrs).second) return GPI_ERROR;
+  return attrs.szFacename[0] != '\0' ? FONT_MATCH : FONT_DEFAULT;
+}
+
+bool PresentationSpaces::setCharSet(HPS hps, LONG lcid) {
+  std::lock_guard lock(mutex_);
+  auto it = spaces_.find(hps);
+  if (it == spaces_.end()) return false;
+  if (lcid != LCID_DEFAULT && it->second.logical.count(lcid) == 0) return false;
+  it->second.selected = lcid;
+  return true;
+}
+
+bool PresentationSpaces::deleteSetId(HPS hps, LONG lcid) {
+  std::lock_guard lock(mutex_);
+  auto it = spaces_.find(hps);
+  if (it == spaces_.end() || it->second.logical.erase(lcid) == 0) return false;
+  if (it->second.selected == lcid) it->second.selected = LCID_DEFAULT;
+  return true;
+}
+
+std::optional<FontRequest> PresentationSpaces::font(HPS hps) const {
+  HWND window = NULLHANDLE;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = spaces_.find(hps);
+    if (it == spaces_.end()) return std::nullopt;
+    const Space& space = it->second;
+    if (space.selected != LCID_DEFAULT)
+      return FontRequestFromAttrs(space.logical.at(space.selected));
+    window = space.window;
+  }
+  return WindowFontRequest(window);  // outside the lock: it asks the window manager
 }
 
 }  // namespace pm

@@ -36,4 +36,15 @@ std::optional<FATTRS> WindowFont(HWND hwnd) {
   return it->second;
 }
 
+FontRequest WindowFontRequest(HWND window) {
+  if (window == NULLHANDLE || window == HWND_DESKTOP) return FontRequest{};
+  if (auto attrs = WindowFont(window); attrs && attrs->szFacename[0] != '\0')
+    return FontRequestFromAttrs(*attrs);
+  char nameSize[FACESIZE + 16] = {};
+  ULONG found = 0;
+  ULONG n = WinQueryPresParam(window, PP_FONTNAMESIZE, 0, &found, sizeof nameSize - 1, nameSize, 0);
+  if (n == 0) return FontRequest{};
+  return FontRequestFromNameSize(std::string_view(nameSize, n));
+}
+
 }  // namespace pm

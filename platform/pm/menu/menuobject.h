@@ -25,4 +25,7 @@ class MenuObject : public WindowObject {
 
 MenuObject* MenuOf(HWND menu);
 
+// The procedure of the menu class (WC_MENU).
+MRESULT MenuWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
 }  // namespace pm

@@ -114,14 +114,6 @@ BOOL WinPeekMsg(HAB hab, PQMSG qmsg, HWND filter, ULONG first, ULONG last, ULONG
   return TRUE;
 }
 
-BOOL WinWaitMsg(HAB hab, ULONG first, ULONG last) {
-  Lock lock(Sys().mutex);
-  std::shared_ptr<pm::MessageQueue> queue = pm::QueueFor(hab);
-  if (!queue) return FALSE;
-  pm::Retrieve(lock, *queue, NULLHANDLE, first, last, false, true);
-  return TRUE;
-}
-
 MRESULT WinDispatchMsg(HAB hab, PQMSG qmsg) {
   if (!qmsg || qmsg->hwnd == NULLHANDLE) return nullptr;
   Lock lock(Sys().mutex);

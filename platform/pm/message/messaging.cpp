@@ -151,8 +151,3 @@ bool PostLocked(Lock& lock, HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 }  // namespace pm
-
-BOOL WinInSendMsg(HAB hab) {
-  (void)hab;
-  return pm::CurrentDelivery() == pm::TraceKind::kReceived ? TRUE : FALSE;
-}

@@ -101,18 +101,18 @@ void MleEditor::moveCursor(IPT to, bool extend) {
 }
 
 bool MleEditor::setTextColor(LONG color) {
-  if (color == textColor_) return false;
-  typingRun_ = false;
-  undo_ = MleUndoRecord{MleUndoRecord::Kind::kTextColor, MLM_SETTEXTCOLOR, false, {}, textColor_};
-  textColor_ = color;
-  return true;
+  return setColor(textColor_, color, MleUndoRecord::Kind::kTextColor, MLM_SETTEXTCOLOR);
 }
 
 bool MleEditor::setBackColor(LONG color) {
-  if (color == backColor_) return false;
+  return setColor(backColor_, color, MleUndoRecord::Kind::kBackColor, MLM_SETBACKCOLOR);
+}
+
+bool MleEditor::setColor(LONG& slot, LONG color, MleUndoRecord::Kind kind, ULONG operation) {
+  if (color == slot) return false;
   typingRun_ = false;
-  undo_ = MleUndoRecord{MleUndoRecord::Kind::kBackColor, MLM_SETBACKCOLOR, false, {}, backColor_};
-  backColor_ = color;
+  undo_ = MleUndoRecord{kind, operation, false, {}, slot};
+  slot = color;
   return true;
 }
 

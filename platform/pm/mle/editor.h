@@ -18,9 +18,23 @@
 #include <string>
 #include <string_view>
 
-#include "platform/pm/mle/undo.h"
+#include "platform/pm/mle/text.h"
 
 namespace pm {
+
+// The one undoable operation. Undo swaps the state the record keeps with the current one, so the
+// record then holds what a second undo restores (a redo) and names the same operation.
+struct MleUndoRecord {
+  enum class Kind { kNone, kText, kTextColor, kBackColor };
+
+  Kind kind = Kind::kNone;
+  ULONG operation = 0;  // MLM_CUT, MLM_PASTE, MLM_CLEAR, MLM_TYPING, MLM_SETTEXTCOLOR ...
+  bool undone = false;  // true after an undo: the next undo redoes
+  MleSnapshot text;     // for kText
+  LONG color = 0;       // for the colour kinds
+
+  bool empty() const { return kind == Kind::kNone; }
+};
 
 class MleEditor {
  public:
@@ -68,6 +82,7 @@ class MleEditor {
   void recordText(ULONG operation);
   bool replaceSelection(ULONG operation, std::string_view bytes, ULONG& inserted);
   bool deleteRange(IPT from, IPT to);
+  bool setColor(LONG& slot, LONG color, MleUndoRecord::Kind kind, ULONG operation);
 
   MleText text_;
   bool changed_ = false;

@@ -1,15 +1,12 @@
 #include "platform/pm/stddlg/filedialog.h"
 
 #include <cstring>
-#include <memory>
-
-#include "platform/pm/stddlg/standarddialog.h"
 
 namespace pm {
 
 FileDialog::FileDialog(FILEDLG& record)
-    : record_(record),
-      title_(TextOr(record.pszTitle, (record.fl & FDS_SAVEAS_DIALOG) ? "Save As" : "Open")),
+    : StandardDialog(TextOr(record.pszTitle, (record.fl & FDS_SAVEAS_DIALOG) ? "Save As" : "Open")),
+      record_(record),
       okButton_(TextOr(record.pszOKButton, "OK")),
       initialFile_(record.szFullFile, strnlen(record.szFullFile, CCHMAXPATH)),
       typeFilter_(TextOr(record.pszIType, "")),
@@ -27,29 +24,23 @@ const FileDialog* FileDialogOf(HWND hwnd) {
 }
 
 void ChooseFile(HWND dialog, const std::string& fullFile) {
-  FileDialog* request = GetWindowObjectAs<FileDialog>(dialog);
-  if (request == nullptr) return;
-  request->choose(fullFile);
-  PressStandardDialogButton(dialog, DID_OK);
+  ChooseInStandardDialog<FileDialog>(dialog, fullFile);
 }
 
 void CancelFileDialog(HWND dialog) {
-  if (FileDialogOf(dialog) != nullptr) PressStandardDialogButton(dialog, DID_CANCEL);
+  CancelStandardDialog<FileDialog>(dialog);
 }
 
 void PressFileDialogHelp(HWND dialog) {
-  if (FileDialogOf(dialog) != nullptr) PressStandardDialogHelp(dialog);
+  PressStandardDialogHelpOf<FileDialog>(dialog);
 }
 
 }  // namespace pm
 
 HWND WinFileDlg(HWND parent, HWND owner, PFILEDLG fileDlg) {
   (void)parent;  // the dialog always lies over the desktop
-  if (fileDlg == nullptr || (fileDlg->fl & FDS_MODELESS)) return NULLHANDLE;
-  auto request = std::make_unique<pm::FileDialog>(*fileDlg);
-  const std::string title = request->title();
-  return pm::RunStandardDialog(WC_FILEDLG, owner, *fileDlg, title, std::move(request),
-                               WinDefFileDlgProc);
+  return pm::RunStandardDialog<pm::FileDialog>(WC_FILEDLG, owner, fileDlg, FDS_MODELESS,
+                                               WinDefFileDlgProc);
 }
 
 MRESULT WinDefFileDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

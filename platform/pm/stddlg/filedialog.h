@@ -23,7 +23,6 @@ class FileDialog final : public StandardDialog {
  public:
   explicit FileDialog(FILEDLG& record);
 
-  const std::string& title() const { return title_; }
   const std::string& okButton() const { return okButton_; }
   const std::string& initialFile() const { return initialFile_; }
   const std::string& typeFilter() const { return typeFilter_; }
@@ -37,7 +36,6 @@ class FileDialog final : public StandardDialog {
 
  private:
   FILEDLG& record_;
-  std::string title_;
   std::string okButton_;
   std::string initialFile_;
   std::string typeFilter_;

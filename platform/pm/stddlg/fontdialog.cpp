@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
-
-#include "platform/pm/stddlg/standarddialog.h"
 
 namespace pm {
 
@@ -19,8 +16,8 @@ std::string FamilyOf(const FONTDLG& record) {
 }  // namespace
 
 FontDialog::FontDialog(FONTDLG& record)
-    : record_(record),
-      title_(TextOr(record.pszTitle, "Font")),
+    : StandardDialog(TextOr(record.pszTitle, "Font")),
+      record_(record),
       preview_(TextOr(record.pszPreview, "")),
       initial_{record.fAttrs, record.fxPointSize, FamilyOf(record)},
       choice_(initial_) {}
@@ -42,29 +39,23 @@ const FontDialog* FontDialogOf(HWND hwnd) {
 }
 
 void ChooseFont(HWND dialog, const FontChoice& choice) {
-  FontDialog* request = GetWindowObjectAs<FontDialog>(dialog);
-  if (request == nullptr) return;
-  request->choose(choice);
-  PressStandardDialogButton(dialog, DID_OK);
+  ChooseInStandardDialog<FontDialog>(dialog, choice);
 }
 
 void CancelFontDialog(HWND dialog) {
-  if (FontDialogOf(dialog) != nullptr) PressStandardDialogButton(dialog, DID_CANCEL);
+  CancelStandardDialog<FontDialog>(dialog);
 }
 
 void PressFontDialogHelp(HWND dialog) {
-  if (FontDialogOf(dialog) != nullptr) PressStandardDialogHelp(dialog);
+  PressStandardDialogHelpOf<FontDialog>(dialog);
 }
 
 }  // namespace pm
 
 HWND WinFontDlg(HWND parent, HWND owner, PFONTDLG fontDlg) {
   (void)parent;  // the dialog always lies over the desktop
-  if (fontDlg == nullptr || (fontDlg->fl & FNTS_MODELESS)) return NULLHANDLE;
-  auto request = std::make_unique<pm::FontDialog>(*fontDlg);
-  const std::string title = request->title();
-  return pm::RunStandardDialog(WC_FONTDLG, owner, *fontDlg, title, std::move(request),
-                               WinDefFontDlgProc);
+  return pm::RunStandardDialog<pm::FontDialog>(WC_FONTDLG, owner, fontDlg, FNTS_MODELESS,
+                                               WinDefFontDlgProc);
 }
 
 MRESULT WinDefFontDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

@@ -29,7 +29,6 @@ class FontDialog final : public StandardDialog {
  public:
   explicit FontDialog(FONTDLG& record);
 
-  const std::string& title() const { return title_; }
   const std::string& family() const { return initial_.family; }
   FIXED pointSize() const { return initial_.pointSize; }
   const FATTRS& attrs() const { return initial_.attrs; }
@@ -45,7 +44,6 @@ class FontDialog final : public StandardDialog {
 
  private:
   FONTDLG& record_;
-  std::string title_;
   std::string preview_;
   FontChoice initial_;
   FontChoice choice_;

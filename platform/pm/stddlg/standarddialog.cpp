@@ -9,12 +9,12 @@ std::string TextOr(PCSZ text, const char* fallback) {
   return text != nullptr ? std::string(text) : std::string(fallback);
 }
 
-HWND RunStandardDialog(PCSZ className, HWND owner, ULONG id, const std::string& title,
+HWND RunStandardDialog(PCSZ className, HWND owner, ULONG id,
                        std::unique_ptr<StandardDialog> request, PVOID record, PFNWP proc,
                        LONG& lReturn) {
   if (!WinIsWindow(NULLHANDLE, owner)) owner = HWND_DESKTOP;
-  const HWND hwnd = WinCreateWindow(HWND_DESKTOP, className, title.c_str(), 0, 0, 0, 0, 0, owner,
-                                    HWND_TOP, id, nullptr, nullptr);
+  const HWND hwnd = WinCreateWindow(HWND_DESKTOP, className, request->title().c_str(), 0, 0, 0, 0,
+                                    0, owner, HWND_TOP, id, nullptr, nullptr);
   if (hwnd == NULLHANDLE) return NULLHANDLE;
   WinSetWindowPtr(hwnd, QWL_USER, record);
   SetWindowObject(hwnd, std::move(request));

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/pm/system/corehooks.h"
 #include "platform/pm/system/handles.h"
 #include "platform/pm/system/initerror.h"
 #include "platform/pm/window/classes.h"
 
 namespace pm {
-
-void RegisterCoreClasses();
 
 namespace {
 std::mutex gInitMutex;

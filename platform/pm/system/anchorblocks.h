@@ -8,6 +8,9 @@
 
 namespace pm {
 
+// Gives the control program's hooks (platform/os/oshooks.h) to the window system: waits that
+// serve sends, thread ends that release queues, the speaker and signal shutdown.
+void InstallCoreHooks();
 // Ends the calling thread's queue and anchor block, as WinTerminate does.
 void ReleaseThread(Lock& lock);
 // The frame a close request from outside the program goes to: the first frame with a task list

@@ -1,4 +1,5 @@
-#include "platform/pm/system/corehooks.h"
+// The window system's side of the control program's hooks (waits that serve sends, thread ends
+// that release queues, the speaker and signal shutdown), and WinAlarm, which rings the speaker too.
 
 #include "platform/os/oshooks.h"
 #include "platform/pm/input/inputqueue.h"
@@ -68,3 +69,10 @@ void InstallCoreHooks() {
 }
 
 }  // namespace pm
+
+BOOL WinAlarm(HWND desktop, ULONG style) {
+  (void)desktop;
+  if (style > WA_ERROR) return FALSE;
+  pm::CallDriverLater([style](pm::Driver& d) { d.alarm(style); });
+  return TRUE;
+}

@@ -16,5 +16,6 @@ void RegisterStandardClasses();  // static, button, entry field, list box, combi
                                  // message box, file and font dialogs
 void RegisterNotebookClass();
 void RegisterMleClass();
+void RegisterCoreClasses();
 
 }  // namespace pm

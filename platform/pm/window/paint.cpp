@@ -22,9 +22,9 @@ HPS WinBeginPaint(HWND hwnd, HPS hps, PRECTL rect) {
   if (!w) return NULLHANDLE;
   pm::ValidateLocked(hwnd);
   if (rect) *rect = RECTL{0, 0, w->cx, w->cy};
-  return hps != NULLHANDLE ? hps : pm::AllocatePs(hwnd);
+  return hps != NULLHANDLE ? hps : pm::PresentationSpaces::instance().create(hwnd);
 }
 
 BOOL WinEndPaint(HPS hps) {
-  return pm::FreePs(hps) ? TRUE : FALSE;
+  return pm::PresentationSpaces::instance().release(hps) ? TRUE : FALSE;
 }

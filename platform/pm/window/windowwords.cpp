@@ -22,6 +22,21 @@ bool WriteWord(pm::Window& w, LONG index, T value) {
   return true;
 }
 
+// QWS_ID reads and writes the window's id in either width; the other indexes are the class's bytes.
+template <class T>
+T ReadIdOrWord(pm::Window& w, LONG index) {
+  if (index == QWS_ID) return static_cast<T>(w.id);
+  T value = 0;
+  return ReadWord(w, index, &value) ? value : 0;
+}
+
+template <class T>
+bool WriteIdOrWord(pm::Window& w, LONG index, T value) {
+  if (index != QWS_ID) return WriteWord(w, index, value);
+  w.id = value;
+  return true;
+}
+
 void SetStyle(pm::Window& w, ULONG style) {
   ULONG changed = w.style ^ style;
   if (!changed) return;
@@ -42,21 +57,13 @@ using pm::Sys;
 USHORT WinQueryWindowUShort(HWND hwnd, LONG index) {
   Lock lock(Sys().mutex);
   pm::Window* w = Sys().find(hwnd);
-  if (!w) return 0;
-  if (index == QWS_ID) return static_cast<USHORT>(w->id);
-  USHORT value = 0;
-  return ReadWord(*w, index, &value) ? value : 0;
+  return w ? ReadIdOrWord<USHORT>(*w, index) : 0;
 }
 
 BOOL WinSetWindowUShort(HWND hwnd, LONG index, USHORT value) {
   Lock lock(Sys().mutex);
   pm::Window* w = Sys().find(hwnd);
-  if (!w) return FALSE;
-  if (index == QWS_ID) {
-    w->id = value;
-    return TRUE;
-  }
-  return WriteWord(*w, index, value) ? TRUE : FALSE;
+  return w && WriteIdOrWord(*w, index, value) ? TRUE : FALSE;
 }
 
 ULONG WinQueryWindowULong(HWND hwnd, LONG index) {
@@ -71,13 +78,9 @@ ULONG WinQueryWindowULong(HWND hwnd, LONG index) {
     }
     case QWL_HMQ:
       return w->queue ? w->queue->handle : 0;
-    case QWS_ID:
-      return w->id;
     default:
-      break;
+      return ReadIdOrWord<ULONG>(*w, index);
   }
-  ULONG value = 0;
-  return ReadWord(*w, index, &value) ? value : 0;
 }
 
 BOOL WinSetWindowULong(HWND hwnd, LONG index, ULONG value) {
@@ -88,11 +91,7 @@ BOOL WinSetWindowULong(HWND hwnd, LONG index, ULONG value) {
     SetStyle(*w, value);
     return TRUE;
   }
-  if (index == QWS_ID) {
-    w->id = value;
-    return TRUE;
-  }
-  return WriteWord(*w, index, value) ? TRUE : FALSE;
+  return WriteIdOrWord(*w, index, value) ? TRUE : FALSE;
 }
 
 PVOID WinQueryWindowPtr(HWND hwnd, LONG index) {
