@@ -26,6 +26,16 @@ int Main(int argc, char** argv) {
   AddCheckCommands(app, &run);
   AddExportCommand(app, &run);
   AddImportCommand(app, &run);
+  // CLI11 would only say that a command is missing.
+  for (int i = 1; i < argc && argv[i][0] != '-'; i = argc) {
+    try {
+      app.get_subcommand(argv[i]);
+    } catch (const CLI::OptionNotFound&) {
+      std::fprintf(stderr, "tessary-cards: %s is not a command; run with --help for the commands\n",
+                   argv[i]);
+      return 2;
+    }
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

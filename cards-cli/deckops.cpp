@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -109,9 +110,12 @@ Prepared Prepare(const Card& card) {
   }
   Encoded tabText = ToCp437(tab);
   Encoded notes = ToCp437(LineFeeds(card.notes));
+  // Each change is said once per card, however often it happened.
   for (auto* encoded : {&tabText, &notes})
-    prepared.changes.insert(prepared.changes.end(), encoded->changes.begin(),
-                            encoded->changes.end());
+    for (const std::string& change : encoded->changes)
+      if (std::find(prepared.changes.begin(), prepared.changes.end(), change) ==
+          prepared.changes.end())
+        prepared.changes.push_back(change);
   CutTo(&tabText.bytes, kTabTextLimit, "tab text", &prepared.changes);
   CutTo(&notes.bytes, kNotesLimit, "notes", &prepared.changes);
   std::memcpy(prepared.record.tabText, tabText.bytes.data(), tabText.bytes.size());

@@ -165,32 +165,46 @@ std::string FromCharset(const std::string& bytes, const std::string& charset,
   return out;
 }
 
-// The components of a value split at unescaped `separator`, each unescaped. vCard 2.1 knows
-// only the escaped semicolon; 3.0 and 4.0 escape the backslash, comma, semicolon and line break.
-constexpr int kWhole = -1;  // a separator no byte matches: the value is one component
-
-std::vector<std::string> Components(const std::string& value, int separator, bool version21) {
+// The parts of a value between unescaped separators, escapes kept.
+std::vector<std::string> SplitEscaped(const std::string& value, char separator) {
   std::vector<std::string> parts(1);
   for (std::size_t i = 0; i < value.size(); ++i) {
-    const char c = value[i];
-    if (c == '\\' && i + 1 < value.size()) {
-      const char next = value[i + 1];
-      if (next == ';' || (!version21 && (next == ',' || next == '\\' || next == ':'))) {
-        parts.back() += next;
-        ++i;
-        continue;
-      }
-      if (!version21 && (next == 'n' || next == 'N')) {
-        parts.back() += '\n';
-        ++i;
-        continue;
-      }
-    }
-    if (static_cast<unsigned char>(c) == separator)
+    if (value[i] == '\\' && i + 1 < value.size()) {
+      parts.back() += value.substr(i, 2);
+      ++i;
+    } else if (value[i] == separator) {
       parts.emplace_back();
-    else
-      parts.back() += c;
+    } else {
+      parts.back() += value[i];
+    }
   }
+  return parts;
+}
+
+// vCard 2.1 knows only the escaped semicolon; 3.0 and 4.0 escape the backslash, comma, semicolon
+// and line break (some writers escape the colon too).
+std::string Unescaped(const std::string& text, bool version21) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    if (text[i] == '\\' &&
+        (next == ';' || (!version21 && (next == ',' || next == '\\' || next == ':')))) {
+      out += next;
+      ++i;
+    } else if (text[i] == '\\' && !version21 && (next == 'n' || next == 'N')) {
+      out += '\n';
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> Components(const std::string& value, char separator, bool version21) {
+  std::vector<std::string> parts = SplitEscaped(value, separator);
+  for (std::string& part : parts)
+    part = Unescaped(part, version21);
   return parts;
 }
 
@@ -240,10 +254,11 @@ Contact ContactOf(const std::vector<Property>& properties, const std::string& so
     if (Upper(Param(p, "ENCODING")) == "QUOTED-PRINTABLE") value = DecodeQuotedPrintable(value);
     value = FromCharset(value, Param(p, "CHARSET"), source + ": line " + std::to_string(p.line));
     if (p.name == "N") {
-      const auto parts = Components(value, ';', version21);
-      contact.familyName = Joined(Components(parts[0], ',', version21), " ");
+      // The family name may be a list of names.
+      const std::string family = SplitEscaped(value, ';')[0];
+      contact.familyName = Joined(Components(family, ',', version21), " ");
     } else if (p.name == "FN") {
-      contact.fullName = Components(value, kWhole, version21)[0];
+      contact.fullName = Unescaped(value, version21);
     } else if (p.name == "ORG") {
       contact.organisation = Components(value, ';', version21)[0];
     } else if (p.name == "ADR") {
@@ -253,14 +268,14 @@ Contact ContactOf(const std::vector<Property>& properties, const std::string& so
           lines.push_back(line);
       contact.addresses.push_back({TypesOf(p, labels), Joined(lines, ", ")});
     } else if (p.name == "TEL") {
-      std::string number = Trimmed(Components(value, kWhole, version21)[0]);
+      std::string number = Trimmed(Unescaped(value, version21));
       if (Lower(number.substr(0, 4)) == "tel:") number = number.substr(4);
       contact.phones.push_back({TypesOf(p, labels), number});
     } else if (p.name == "EMAIL") {
-      contact.emails.push_back({TypesOf(p, labels), Components(value, kWhole, version21)[0]});
+      contact.emails.push_back({TypesOf(p, labels), Unescaped(value, version21)});
     } else if (p.name == "NOTE") {
       if (!contact.note.empty()) contact.note += '\n';
-      contact.note += Components(value, kWhole, version21)[0];
+      contact.note += Unescaped(value, version21);
     }
   }
   return contact;
