@@ -10,6 +10,7 @@
 
 #include "base/fieldtext.h"
 #include "cards-cli/charset.h"
+#include "cards-cli/io.h"
 #include "cards-cli/report.h"
 #include "cards/cardfile.h"
 
@@ -60,11 +61,9 @@ void LoadDeck(const std::string& path, bool mayBeNew) {
 }
 
 void SaveDeck(const std::string& path) {
-  if (path == "-") {
-    if (std::fwrite(&cardTable, sizeof cardTable, 1, stdout) != 1 || std::fflush(stdout) != 0)
-      throw Problem(std::string("standard output: cannot be written: ") + std::strerror(errno));
-    return;
-  }
+  if (path == "-")
+    return WriteOutput(
+        "-", std::string_view(reinterpret_cast<const char*>(&cardTable), sizeof cardTable));
   if (!WriteCardFile(path.c_str()))
     throw Problem(path + ": cannot be written; the file holds what it held before");
 }

@@ -1,5 +1,7 @@
 #include "cards-cli/io.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,12 +26,27 @@ std::string ReadInput(const std::string& path) {
   return bytes;
 }
 
+namespace {
+
+void WriteStream(std::FILE* file, const std::string& name, std::string_view bytes) {
+  const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  const bool flushed = std::fflush(file) == 0;
+  const int error = errno;
+  if (file != stdout && std::fclose(file) != 0 && wrote && flushed)
+    throw Problem(name + ": cannot be written: " + std::strerror(errno));
+  if (!wrote || !flushed) throw Problem(name + ": cannot be written: " + std::strerror(error));
+}
+
+}  // namespace
+
 void WriteOutput(const std::string& path, std::string_view bytes) {
-  if (path == "-") {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
-        std::fflush(stdout) != 0)
-      throw Problem(std::string("standard output: cannot be written: ") + std::strerror(errno));
-    return;
+  if (path == "-") return WriteStream(stdout, "standard output", bytes);
+  // A device or a pipe is written as it is; only a file is put in place whole.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) throw Problem(path + ": cannot be written: " + std::strerror(errno));
+    return WriteStream(file, path, bytes);
   }
   errno = 0;
   if (!os::ReplaceFileAtomically(path, bytes, 0666))

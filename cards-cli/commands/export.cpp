@@ -11,7 +11,7 @@ namespace {
 
 struct ExportOptions {
   std::string deck;
-  Format format = Format::Text;
+  std::string format;
   std::string output = "-";
 };
 
@@ -20,13 +20,13 @@ int Export(const ExportOptions& o) {
   // Text is for reading, in the deck's order; the exchange formats keep the table's own order,
   // so that importing them into an empty deck gives back the same table.
   std::vector<Card> cards;
-  if (o.format == Format::Text) {
+  if (FormatNames().at(o.format) == Format::Text) {
     for (LONG slot : SlotsInOrder())
       cards.push_back(CardAt(slot));
   } else {
     cards = CardsInSlotOrder();
   }
-  WriteOutput(o.output, WriteCards(o.format, cards));
+  WriteOutput(o.output, WriteCards(FormatNames().at(o.format), cards));
   return 0;
 }
 
@@ -38,7 +38,7 @@ void AddExportCommand(CLI::App& app, Run* run) {
   AddDeckOption(command, &o->deck, DeckUse::Read);
   command->add_option("-f,--format", o->format, "text, csv, vcard or json")
       ->required()
-      ->transform(CLI::CheckedTransformer(FormatNames()));
+      ->check(CLI::IsMember({"text", "csv", "vcard", "json"}));
   command->add_option("-o,--output", o->output, "The file to write (standard output by default)");
   command->callback([run, o] { *run = [o] { return Export(*o); }; });
 }

@@ -20,8 +20,7 @@ namespace {
 struct ImportOptions {
   std::string deck;
   std::vector<std::string> files;
-  Format format = Format::Csv;
-  bool formatGiven = false;
+  std::string format;  // empty: told from each file's content
   bool dryRun = false;
   bool split = false;
   bool strict = false;
@@ -31,7 +30,7 @@ std::vector<Incoming> ReadAll(const ImportOptions& o) {
   std::vector<Incoming> cards;
   for (const std::string& file : o.files) {
     const std::string text = ReadInput(file);
-    const Format format = o.formatGiven ? o.format : FormatOf(text);
+    const Format format = o.format.empty() ? FormatOf(text) : FormatNames().at(o.format);
     std::size_t number = 0;
     for (Card& card : ReadCards(format, text, Shown(file)))
       cards.push_back({Shown(file), ++number, std::move(card)});
@@ -99,20 +98,17 @@ void AddImportCommand(CLI::App& app, Run* run) {
       app.add_subcommand("import", "Adds the cards of vCard, CSV or JSON files to a deck");
   AddDeckOption(command, &o->deck, DeckUse::Changed);
   command->add_option("FILE", o->files, "The files to read (- for standard input)")->required();
-  CLI::Option* format = command
-                            ->add_option("-f,--format", o->format,
-                                         "csv, vcard or json (told from the content by default)")
-                            ->transform(CLI::CheckedTransformer(FormatNames()));
+  command
+      ->add_option("-f,--format", o->format,
+                   "csv, vcard or json (told from the content by default)")
+      ->check(CLI::IsMember({"csv", "vcard", "json"}));
   command->add_flag("-n,--dry-run", o->dryRun, "Say what would happen; write nothing");
   command->add_flag("--split", o->split,
                     "Write as many decks as the cards need (DECK-A-F.crd, ...)");
   command->add_flag("--strict", o->strict, "Refuse input with cards that would change in the deck");
-  command->callback([run, o, format] {
-    o->formatGiven = format->count() > 0;
+  command->callback([run, o] {
     if (std::count(o->files.begin(), o->files.end(), "-") > 1)
       throw CLI::ValidationError("FILE", "standard input can be read only once");
-    if (o->formatGiven && o->format == Format::Text)
-      throw CLI::ValidationError("--format", "text cannot be imported");
     *run = [o] { return Import(*o); };
   });
 }

@@ -1,5 +1,7 @@
 // Each command of tessary-cards on decks in a scratch folder, run as a user runs it.
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -300,6 +302,25 @@ TEST(CardsCommands, ImportReportsLossyCardsAndSkipsDuplicates) {
         "standard input: card 2 \"Lukasz\": skipped, the deck holds the same card"})
     EXPECT_NE(r.err.find(said), std::string::npos) << said << "\n" << r.err;
   EXPECT_EQ(RunCards(dir, {"show", "d.crd", "lukasz"}).out, "\"Hi\" - ?\n");
+}
+
+TEST(CardsCommands, ExportWritesADeviceOrPipeInPlace) {
+  ScratchDir dir;
+  ASSERT_EQ(RunCards(dir, {"add", "d.crd", "Smith", "notes"}).exitCode, 0);
+  const std::string fifo = dir.Path("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Held open for reading and writing, so that the program's open does not wait for a reader.
+  const int held = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(held, 0);
+  EXPECT_EQ(RunCards(dir, {"export", "d.crd", "-f", "csv", "-o", "pipe"}).exitCode, 0);
+  struct stat info {};
+  ASSERT_EQ(::stat(fifo.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the pipe was replaced by a file";
+  char buffer[256] = {};
+  const ssize_t n = ::read(held, buffer, sizeof buffer);
+  EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0),
+            "tab,notes\r\nSmith,notes\r\n");
+  ::close(held);
 }
 
 }  // namespace
