@@ -2,39 +2,13 @@
 
 #include <cstring>
 
+#include "cards/deckrules.h"
 #include "platform/os/dosfile.h"
 #include "platform/os/dosproc.h"
 
 char currentFileName[260] = "";
 
 namespace {
-
-// Cuts a text that lacks its NUL at the end of its field.
-void TerminateText(char* field, std::size_t size) {
-  if (std::memchr(field, 0, size) == nullptr) field[size - 1] = '\0';
-}
-
-bool SortOrderIsPermutation(const CardTable& table) {
-  bool seen[CARD_SLOTS] = {};
-  for (LONG k = 0; k < table.count; ++k) {
-    const ULONG slot = table.cards[k].sortOrder;
-    if (slot >= static_cast<ULONG>(table.count) || seen[slot]) return false;
-    seen[slot] = true;
-  }
-  return true;
-}
-
-// Makes a deck read from a file safe for every walk of the table: a count outside the table
-// refuses the file; unterminated texts are cut and a broken sort order is rebuilt.
-bool MakeWellFormed(CardTable* table) {
-  if (table->count < 0 || table->count > CARD_SLOTS) return false;
-  for (LONG i = 0; i < table->count; ++i) {
-    TerminateText(table->cards[i].tabText, sizeof table->cards[i].tabText);
-    TerminateText(table->cards[i].notes, sizeof table->cards[i].notes);
-  }
-  if (!SortOrderIsPermutation(*table)) RebuildSortOrder(table);
-  return true;
-}
 
 // The ".TYPE" attribute as one FEA2LIST entry, set on the file by path.
 void SetTypeAttribute(PCSZ path) {

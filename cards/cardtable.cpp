@@ -60,16 +60,21 @@ void RebuildSortOrder(CardTable* table) {
     InsertInOrder(table, j, static_cast<ULONG>(j));
 }
 
-void AddCard(CardRecord record) {
+void AddCardTo(CardTable* table, CardRecord record) {
   // The table has no slot beyond the last; callers stop well before it.
+  if (table->count >= CARD_SLOTS) return;
+  const LONG n = table->count;
+  table->cards[n] = record;
+  InsertInOrder(table, n, static_cast<ULONG>(n));
+  ++table->count;
+}
+
+void AddCard(CardRecord record) {
   if (cardTable.count >= CARD_SLOTS) return;
   WriteTraceLine("Insert Deck ... Lastname: %.*s Cards: %.*s \n",
                  static_cast<int>(sizeof record.tabText), record.tabText,
                  static_cast<int>(sizeof record.notes), record.notes);
-  const LONG n = cardTable.count;
-  cardTable.cards[n] = record;
-  InsertInOrder(&cardTable, n, static_cast<ULONG>(n));
-  ++cardTable.count;
+  AddCardTo(&cardTable, record);
 }
 
 void RemoveCard(LONG slot) {

@@ -39,6 +39,9 @@ int CompareNoCase(PCSZ a, PCSZ b);
 int CompareNoCaseN(PCSZ a, PCSZ b, ULONG n);
 // The slot whose card has this page identifier, or count when none has.
 LONG FindCardSlot(ULONG pageId);
+// Puts the record in the next free slot and into the sort order; AddCard does so on cardTable
+// and traces the card.
+void AddCardTo(CardTable* table, CardRecord record);
 void AddCard(CardRecord record);
 void RemoveCard(LONG slot);
 // Sets the sort order of table's count cards by a stable insertion sort over slot order.

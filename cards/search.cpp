@@ -1,21 +1,14 @@
 #include "cards/search.h"
 
-#include <cstddef>
-#include <cstring>
-
 #include "base/helppanel.h"
 #include "base/shared.h"
 #include "cards/cardtable.h"
+#include "cards/deckrules.h"
 #include "resources/ids.h"
 
 ULONG findPosition = 0;
 
 namespace {
-
-// The search runs over the tab text and the notes as one area: the record's bytes 8 to 519.
-constexpr std::size_t SEARCH_AREA_SIZE = TAB_TEXT_SIZE + NOTES_SIZE;
-static_assert(offsetof(CardRecord, notes) == offsetof(CardRecord, tabText) + TAB_TEXT_SIZE);
-static_assert(SEARCH_AREA_SIZE == 512);
 
 constexpr LONG SEARCH_TEXT_SIZE = 256;
 
@@ -62,17 +55,9 @@ void FindNext(HWND dialog) {
 }  // namespace
 
 ULONG SearchCard(LONG position, PCSZ text, BOOL caseSensitive) {
-  const std::size_t n = std::strlen(text);
-  if (n > SEARCH_AREA_SIZE) return 0;
   if (position < 0 || position >= cardTable.count) return 0;
   const CardRecord& card = cardTable.cards[cardTable.cards[position].sortOrder];
-  const char* area = reinterpret_cast<const char*>(&card) + offsetof(CardRecord, tabText);
-  for (std::size_t i = 0; i + n <= SEARCH_AREA_SIZE; ++i) {
-    const bool match = caseSensitive ? std::memcmp(area + i, text, n) == 0
-                                     : CompareNoCaseN(text, area + i, static_cast<ULONG>(n)) == 0;
-    if (match) return card.pageId;
-  }
-  return 0;
+  return CardHoldsText(card, text, caseSensitive) ? card.pageId : 0;
 }
 
 MRESULT FindDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {

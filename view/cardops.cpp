@@ -8,7 +8,7 @@
 #include "view/worker.h"
 
 BOOL InsertCard(HWND notebook, CardRecord record) {
-  if (cardTable.count >= MAX_INSERTED_CARDS) {
+  if (!DeckTakesAnotherCard(cardTable)) {
     ShowMessage(hwndClient, IDMSG_DECKFULL, MB_ERROR, FALSE);
     return FALSE;
   }

@@ -3,9 +3,8 @@
 // that pages, divider pages and page identifiers follow the new sort order.
 
 #include "cards/cardtable.h"
+#include "cards/deckrules.h"
 #include "platform/os2.h"
-
-constexpr LONG MAX_INSERTED_CARDS = 19;  // an insertion is refused with this many cards present
 
 // TRUE when the card went into the deck; FALSE when the deck was full and nothing changed.
 BOOL InsertCard(HWND notebook, CardRecord record);

@@ -54,12 +54,6 @@ void SetColour(HWND notebook, LONG colour, ULONG slot) {
 
 }  // namespace
 
-int LetterIndex(const char* tabText) {
-  int c = static_cast<unsigned char>(tabText[0]);
-  if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
-  return c - 'A';
-}
-
 LetterTabEntry* FindLetterEntry(ULONG pageId) {
   if (pageId == 0) return nullptr;
   for (LetterTabEntry& entry : LetterTabTable)

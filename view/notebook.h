@@ -3,6 +3,7 @@
 // page in front of the first card of each initial letter, tab sizes from the tab font, and the
 // view colours.
 
+#include "cards/deckrules.h"
 #include "platform/os2.h"
 
 struct LetterTabEntry {
@@ -11,14 +12,10 @@ struct LetterTabEntry {
 };
 static_assert(sizeof(LetterTabEntry) == 8);
 
-constexpr int LETTER_COUNT = 26;
 extern LetterTabEntry LetterTabTable[LETTER_COUNT];
 // The widest card tab text measured since it was last set to 0, in pels.
 extern ULONG maxTabWidth;
 
-// The letter index of a tab text, 0 for A to 25 for Z; outside that range for a text that does
-// not begin with an ASCII letter (such cards stand without a divider page).
-int LetterIndex(const char* tabText);
 // The LetterTabTable entry whose divider page is `pageId`, or nullptr.
 LetterTabEntry* FindLetterEntry(ULONG pageId);
 

@@ -3,7 +3,7 @@
 // window from the caller's FILEDLG: the title (pszTitle, else "Open" or "Save As"), the OK
 // button's text (pszOKButton, else "OK"), the initial full file name (szFullFile), the type
 // filter (pszIType: only files whose .TYPE attribute holds that type are offered, see
-// platform/pm/stddlg/filetype.h) and a Help button when fl has FDS_HELPBUTTON. Every message goes
+// platform/os/filetype.h) and a Help button when fl has FDS_HELPBUTTON. Every message goes
 // to the caller's pfnDlgProc, which passes what it leaves to WinDefFileDlgProc.
 //
 // The user's answer, run on the UI thread inside an input closure: OK with a full file name

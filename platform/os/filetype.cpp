@@ -1,11 +1,11 @@
-#include "platform/pm/stddlg/filetype.h"
+#include "platform/os/filetype.h"
 
 #include <cstring>
 #include <vector>
 
 #include "platform/os/dosfile.h"
 
-namespace pm {
+namespace os {
 
 namespace {
 
@@ -49,4 +49,4 @@ bool PathHasType(const std::string& path, const std::string& type) {
          std::memcmp(value + sizeof header, type.data(), type.size()) == 0;
 }
 
-}  // namespace pm
+}  // namespace os

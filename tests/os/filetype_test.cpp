@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/pm/stddlg/filetype.h"
+#include "platform/os/filetype.h"
 #include "tests/os/support/scratchdir.h"
 
 namespace {
@@ -47,9 +47,9 @@ TEST(FileType, OnlyAnAsciiTypeAttributeHoldingExactlyTheTypeMatches) {
     if (!c.value.empty()) {
       ASSERT_EQ(::setxattr(path.c_str(), "user..TYPE", c.value.data(), c.value.size(), 0), 0);
     }
-    EXPECT_EQ(pm::PathHasType(path, type), c.matches);
+    EXPECT_EQ(os::PathHasType(path, type), c.matches);
   }
-  EXPECT_FALSE(pm::PathHasType(dir.Path("missing"), type));
+  EXPECT_FALSE(os::PathHasType(dir.Path("missing"), type));
 }
 
 }  // namespace
