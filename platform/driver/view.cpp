@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "platform/os/filetype.h"
 #include "platform/pm/dialog/table.h"
-#include "platform/pm/stddlg/filetype.h"
 #include "platform/pm/system/anchorblocks.h"
 
 namespace pm::view {
@@ -90,7 +90,7 @@ const FontDialog* FontDialogOf(HWND hwnd) {
 }
 
 bool FileHasType(const std::string& path, const std::string& type) {
-  return PathHasType(path, type);
+  return os::PathHasType(path, type);
 }
 
 const HelpWindow* HelpWindowOf(HWND hwnd) {
