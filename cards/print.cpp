@@ -59,14 +59,8 @@ BOOL PrintCurrent() {
     ShowMessage(hwndClient, IDMSG_NOCURRENTCARD, MB_ERROR, FALSE);
     return FALSE;
   }
-  ULONG length = LONGFROMMR(WinSendMsg(hwndMle, MLM_QUERYTEXTLENGTH, MPVOID, MPVOID));
   char buffer[NOTES_SIZE];
-  WinSendMsg(hwndMle, MLM_SETIMPORTEXPORT, MPFROMP(buffer), MPFROMLONG(sizeof buffer));
-  IPT start = 0;
-  ULONG exported = LONGFROMMR(WinSendMsg(hwndMle, MLM_EXPORT, MPFROMP(&start), MPFROMP(&length)));
-  // The MLE's limit keeps its text inside the buffer; a larger count is never trusted.
-  if (exported >= sizeof buffer) exported = sizeof buffer - 1;
-  buffer[exported] = '\0';
+  ExportEditorText(buffer, sizeof buffer);
 
   std::FILE* printer = OpenPrinter();
   if (printer == nullptr) return FALSE;
