@@ -199,8 +199,15 @@ void FindLeftover() {
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(R().folder, error)) {
     std::error_code ignored;
-    if (entry.path().extension() == COPY_SUFFIX && entry.is_regular_file(ignored))
-      copies.emplace_back(entry.last_write_time(ignored), entry.path());
+    const fs::path& path = entry.path();
+    if (path.extension() == COPY_SUFFIX && entry.is_regular_file(ignored)) {
+      copies.emplace_back(entry.last_write_time(ignored), path);
+    } else if (path.extension() == LOCK_SUFFIX &&
+               !fs::exists(fs::path(path).replace_extension(COPY_SUFFIX), ignored)) {
+      // A program killed without changes leaves only its lock.
+      if (std::optional<os::FileLock> stray = os::FileLock::TryTake(path, false))
+        stray->RemoveAndRelease();
+    }
   }
   std::sort(copies.begin(), copies.end(), [](const auto& a, const auto& b) { return a > b; });
   for (const auto& [time, copy] : copies) {
