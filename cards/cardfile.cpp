@@ -78,3 +78,7 @@ BOOL WriteCardFile(PCSZ path) {
   SetTypeAttribute(path);
   return TRUE;
 }
+
+BOOL MakeDeckWellFormed(CardTable* table) {
+  return MakeWellFormed(table);
+}

@@ -12,6 +12,9 @@ inline constexpr char CARD_FILE_TYPE[] = "Olvane Tessary Data";
 // Reads the file over the table. FALSE when it cannot be opened or is no card file (the table is
 // then untouched); otherwise TRUE with the number of bytes read in *bytesRead (when given).
 BOOL ReadCardFile(PCSZ path, PULONG bytesRead);
+// Makes a deck image safe for every walk of the table, as a read does: FALSE when its count is
+// outside the table; unterminated texts are cut and a broken sort order is rebuilt.
+BOOL MakeDeckWellFormed(CardTable* table);
 // Writes the table and tags the file with its type. FALSE when the file could not be opened,
 // created or written whole; the file then holds what it held before.
 BOOL WriteCardFile(PCSZ path);

@@ -1,5 +1,6 @@
 #include "cards/print.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "base/fieldtext.h"
@@ -18,15 +19,37 @@ void PrintNotes(std::FILE* printer, const char* notes, std::size_t fieldSize) {
   std::fprintf(printer, "%.*s\n\n", static_cast<int>(FieldTextLength(notes, fieldSize)), notes);
 }
 
+void TellPrintFailed(ULONG messageId) {
+  ShowMessage(hwndClient, messageId, MB_ERROR, TRUE);
+}
+
+// The job is named as the window is, so that the print queue shows which deck it came from.
+std::FILE* OpenPrinter() {
+  char title[CCHMAXPATH + 64] = "";
+  WinQueryWindowText(WinWindowFromID(hwndFrame, FID_TITLEBAR), sizeof title, title);
+  std::FILE* printer = OpenDeviceStream(PRINTER_DEVICE, "w", title);
+  if (printer == nullptr)
+    TellPrintFailed(errno == ENODEV ? IDMSG_NOPRINTER : IDMSG_CANNOTOPENPRINTER);
+  return printer;
+}
+
+// A spooler that refuses the job (no default queue) is known only once its input is closed.
+BOOL ClosePrinter(std::FILE* printer) {
+  const bool written = std::ferror(printer) == 0;
+  const bool closed = std::fclose(printer) == 0;
+  if (written && closed) return TRUE;
+  TellPrintFailed(IDMSG_PRINTREFUSED);
+  return FALSE;
+}
+
 }  // namespace
 
 BOOL PrintAll() {
-  std::FILE* printer = OpenDeviceStream(PRINTER_DEVICE, "w");
+  std::FILE* printer = OpenPrinter();
   if (printer == nullptr) return FALSE;
   for (LONG k = 0; k < cardTable.count; ++k)
     PrintNotes(printer, cardTable.cards[cardTable.cards[k].sortOrder].notes, NOTES_SIZE);
-  std::fclose(printer);
-  return TRUE;
+  return ClosePrinter(printer);
 }
 
 BOOL PrintCurrent() {
@@ -36,18 +59,11 @@ BOOL PrintCurrent() {
     ShowMessage(hwndClient, IDMSG_NOCURRENTCARD, MB_ERROR, FALSE);
     return FALSE;
   }
-  ULONG length = LONGFROMMR(WinSendMsg(hwndMle, MLM_QUERYTEXTLENGTH, MPVOID, MPVOID));
   char buffer[NOTES_SIZE];
-  WinSendMsg(hwndMle, MLM_SETIMPORTEXPORT, MPFROMP(buffer), MPFROMLONG(sizeof buffer));
-  IPT start = 0;
-  ULONG exported = LONGFROMMR(WinSendMsg(hwndMle, MLM_EXPORT, MPFROMP(&start), MPFROMP(&length)));
-  // The MLE's limit keeps its text inside the buffer; a larger count is never trusted.
-  if (exported >= sizeof buffer) exported = sizeof buffer - 1;
-  buffer[exported] = '\0';
+  ExportEditorText(buffer, sizeof buffer);
 
-  std::FILE* printer = OpenDeviceStream(PRINTER_DEVICE, "w");
+  std::FILE* printer = OpenPrinter();
   if (printer == nullptr) return FALSE;
   PrintNotes(printer, buffer, sizeof buffer);
-  std::fclose(printer);
-  return TRUE;
+  return ClosePrinter(printer);
 }

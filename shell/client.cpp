@@ -11,6 +11,7 @@
 #include "prefs/settings.h"
 #include "resources/ids.h"
 #include "shell/help.h"
+#include "shell/recovery.h"
 #include "view/colours.h"
 #include "view/pagesync.h"
 #include "view/worker.h"
@@ -95,14 +96,18 @@ void FitNotebookToClient() {
 }
 
 MRESULT AskToSaveChanges(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  // A kill or a logout while the question waits for its answer loses nothing.
+  KeepRecoveryCopy();
   switch (OfferToSaveChanges()) {
     case SaveOffer::Cancelled:
       return 0;
     case SaveOffer::SaveFailed:
-      // The user asked for the changes to be kept: the window stays while it can.
+      // The user asked for the changes to be kept: the window stays while it can, and the copy
+      // stays with the changes.
       if (msg == WM_CLOSE) return 0;
       break;
     default:
+      DiscardRecoveryCopy();
       break;
   }
   deckModified = FALSE;
@@ -142,6 +147,12 @@ MRESULT ClientWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return MRFROMSHORT(PANEL_KEYS);
     case DM_DRAGOVER:
       return MRFROM2SHORT(DOR_NODROPOP, 0);
+    case UM_RECOVERY_SNAPSHOT:
+      KeepRecoveryCopy();
+      return 0;
+    case UM_OFFER_RECOVERY:
+      OfferRecovery();
+      return 0;
     case UM_WORKER_FAILED:
       ShowMessage(HWND_DESKTOP, IDMSG_INITFAILED, MB_ERROR, TRUE);
       WinPostMsg(hwndClient, WM_CLOSE, MPVOID, MPVOID);

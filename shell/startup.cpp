@@ -12,6 +12,7 @@
 #include "resources/ids.h"
 #include "shell/client.h"
 #include "shell/help.h"
+#include "shell/recovery.h"
 #include "view/notebook.h"
 #include "view/pagesync.h"
 #include "view/worker.h"
@@ -107,6 +108,7 @@ int TessaryMain(int argc, char** argv) {
       nameRefused = true;
   }
   if (!nameRefused) LoadStartupFile();
+  StartRecovery();
   ApplyAppearance(hwndNotebook);
   PlaceFrame();
   FitNotebookToClient();
@@ -115,9 +117,12 @@ int TessaryMain(int argc, char** argv) {
   WinSetFocus(HWND_DESKTOP, hwndNotebook);
 
   QMSG qmsg;
-  while (WinGetMsg(habMain, &qmsg, NULLHANDLE, 0, 0))
+  while (WinGetMsg(habMain, &qmsg, NULLHANDLE, 0, 0)) {
     WinDispatchMsg(habMain, &qmsg);
+    NoteDispatchedMessage();
+  }
 
+  EndRecovery();
   EndHelp();
   StopWorker();
   return 0;
@@ -125,6 +130,7 @@ int TessaryMain(int argc, char** argv) {
 
 void ExitCleanup(ULONG) {
   if (WinIsWindow(habMain, hwndFrame)) WinDestroyWindow(hwndFrame);
+  EndRecovery();
   WinDestroyMsgQueue(hmqMain);
   WinTerminate(habMain);
   DosExitList(EXLST_EXIT, nullptr);

@@ -70,6 +70,17 @@ void CommitCurrentNotes() {
   if (SlotHoldsCard(editorCardSlot)) SaveEditorToCard(editorCardSlot);
 }
 
+ULONG ExportEditorText(char* buffer, ULONG size) {
+  ULONG length = LONGFROMMR(WinSendMsg(hwndMle, MLM_QUERYTEXTLENGTH, MPVOID, MPVOID));
+  WinSendMsg(hwndMle, MLM_SETIMPORTEXPORT, MPFROMP(buffer), MPFROMLONG(size));
+  IPT start = 0;
+  ULONG exported = LONGFROMMR(WinSendMsg(hwndMle, MLM_EXPORT, MPFROMP(&start), MPFROMP(&length)));
+  // The MLE's limit keeps its text inside the buffer; a larger count is never trusted.
+  if (exported >= size) exported = size - 1;
+  buffer[exported] = '\0';
+  return exported;
+}
+
 BOOL EditorHoldsTopCard() {
   return SlotHoldsCard(editorCardSlot) && cardTable.cards[editorCardSlot].pageId == TopPageId();
 }

@@ -19,6 +19,10 @@ void SaveEditorToCard(LONG s);
 // Copies changed notes into the card they were typed on (editorCardSlot), if any.
 void CommitCurrentNotes();
 
+// Copies the notes as the MLE shows them into the buffer with a zero behind them; returns their
+// length, cut to the buffer.
+ULONG ExportEditorText(char* buffer, ULONG size);
+
 // TRUE when the MLE holds the notes of a card of the deck and that card is on top.
 BOOL EditorHoldsTopCard();
 // The MLE now holds the notes of the card in `slot` (-1: of no card).

@@ -6,6 +6,9 @@
 
 namespace os {
 
+// $HOME when it is an absolute path, else the user's home from the password database, else "/".
+std::filesystem::path HomeFolder();
+
 std::filesystem::path UserConfigFolder();
 
 // Creates the folder and any missing parents, each new one readable by its owner only. True when

@@ -49,10 +49,21 @@ void SignalWatcher::watch() {
   }
 }
 
+void SignalWatcher::setLastWords(std::function<void()> action) {
+  std::lock_guard lock(mutex_);
+  lastWords_ = std::move(action);
+}
+
 void SignalWatcher::handle(int signo) {
   ++received_;
   Hooks* hooks = CurrentHooks();
   if (received_ == 1 && hooks && hooks->requestShutdown()) return;
+  std::function<void()> lastWords;
+  {
+    std::lock_guard lock(mutex_);
+    lastWords = lastWords_;
+  }
+  if (lastWords) lastWords();
   ExitList::instance().run(TC_KILLPROCESS);
   std::fflush(nullptr);
   _exit(128 + signo);

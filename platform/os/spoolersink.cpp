@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 extern char** environ;
 
@@ -27,7 +28,7 @@ bool SpoolerSink::Close() {
   return closed && done > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-std::unique_ptr<DeviceSink> StartSpooler(const std::string& program) {
+std::unique_ptr<DeviceSink> StartSpooler(const std::string& program, const std::string& title) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return nullptr;
   UniqueFd readEnd(fds[0]);
@@ -50,12 +51,22 @@ std::unique_ptr<DeviceSink> StartSpooler(const std::string& program) {
   posix_spawnattr_setsigdefault(&attr, &pipeOnly);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  // Without a title the spooler names the job "(stdin)".
+  std::string titleOption = "-t";
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  if (!title.empty()) {
+    argv.push_back(titleOption.data());
+    argv.push_back(const_cast<char*>(title.c_str()));
+  }
+  argv.push_back(nullptr);
   pid_t pid = 0;
-  const int rc = ::posix_spawn(&pid, program.c_str(), &actions, &attr, argv, environ);
+  const int rc = ::posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), environ);
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return nullptr;
+  if (rc != 0) {
+    errno = rc;
+    return nullptr;
+  }
   return std::make_unique<SpoolerSink>(std::move(writeEnd), pid);
 }
 

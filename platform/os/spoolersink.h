@@ -25,8 +25,9 @@ class SpoolerSink final : public DeviceSink {
   pid_t pid_;
 };
 
-// Starts the program without a shell, its standard output discarded (it reports the job there)
-// and its standard error kept. Null when it cannot be started.
-std::unique_ptr<DeviceSink> StartSpooler(const std::string& program);
+// Starts the program without a shell, as `program -t title` (just `program` with no title), its
+// standard output discarded (it reports the job there) and its standard error kept. Null, with
+// errno set, when it cannot be started.
+std::unique_ptr<DeviceSink> StartSpooler(const std::string& program, const std::string& title);
 
 }  // namespace os

@@ -27,6 +27,15 @@ inline constexpr StringDef kMessages[] = {
     {IDMSG_DELETECARD, "Delete the current card?"},
     {IDMSG_DECKFULL, "Cannot insert card.  The database for this file is full."},
     {IDMSG_NOCURRENTCARD, "There is no current card to print."},
+    {IDMSG_NOPRINTER,
+     "Cannot print.  There is no printer: no print spooler (lp) and no printer port."},
+    {IDMSG_CANNOTOPENPRINTER, "Cannot print.  The printer cannot be opened."},
+    {IDMSG_PRINTREFUSED,
+     "Cannot print.  The printer did not take the text; check that a default printer is set "
+     "up."},
+    {IDMSG_RESTORERECOVERY,
+     "Changes that were not saved were kept when Tessary last ended.  Do you want to restore "
+     "them?"},
 };
 
 }  // namespace res

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "resources/ids.h"
 #include "tests/support/features.h"
@@ -102,23 +104,101 @@ TEST_F(FeaturePrint, ThePopUpMenuPrintsToo) {
   });
 }
 
-TEST(FeaturePrintWithoutPrinter, BothCommandsEndSilently) {
+// The card texts are code page 437; whatever reads the print job reads UTF-8.
+TEST_F(FeaturePrint, TheTextGoesOutInUtf8) {
+  WriteDeckFile(s.path("deck"), {{"Stra\xE1"
+                                  "e",
+                                  "Stra\xE1"
+                                  "e 5\n\x81"
+                                  "ber \x9C"
+                                  "3"}});
+  s.run({s.path("deck")}, [this] {
+    Choose(IDM_PRINT_ALL);
+    EXPECT_EQ(printed(), "Straße 5\nüber £3\n\n");
+    TypeNotes(" \x84");
+    Choose(IDM_PRINT_CURRENT);
+    EXPECT_EQ(printed(), "Straße 5\nüber £3 ä\n\n");
+    CloseWithoutSaving();
+  });
+}
+
+// A stand-in for the spooler on PATH that keeps its arguments, one a line, and its input.
+class FeaturePrintToSpooler : public testing::Test {
+ protected:
+  void InstallSpooler(const std::string& ending) {
+    WriteBytes(s.path("bin/lp"),
+               "#!/bin/sh\n"
+               "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$TESSARY_TEST_LP\"/arguments\n"
+               "/bin/cat > \"$TESSARY_TEST_LP\"/job\n" +
+                   ending + "\n");
+    ::chmod(s.path("bin/lp").c_str(), 0755);
+    ::unsetenv("TESSARY_PRINTER");
+    ::setenv("PATH", s.path("bin").c_str(), 1);
+    ::setenv("TESSARY_TEST_LP", s.path("").c_str(), 1);
+  }
+  void SetUp() override { std::filesystem::create_directory(s.path("bin")); }
+  Scenario s;
+};
+
+TEST_F(FeaturePrintToSpooler, TheJobIsNamedAfterTheWindowAndTakesUtf8) {
+  InstallSpooler("exit 0");
+  const std::string deck = s.path("deck.tcf");
+  WriteDeckFile(deck, {{"M\x81ller",
+                        "Gr\x81\xE1"
+                        "e"}});
+  s.run({deck}, [] {
+    Choose(IDM_PRINT_ALL);
+    EXPECT_FALSE(ShownMessageBox());
+  });
+  EXPECT_EQ(ReadBytes(s.path("job")), "Grüße\n\n");
+  EXPECT_EQ(ReadBytes(s.path("arguments")), "-t\nTessary - " + deck + "\n");
+}
+
+TEST_F(FeaturePrintToSpooler, ASpoolerThatRefusesTheJobIsToldInTheWindow) {
+  InstallSpooler("echo 'lp: Error - no default destination available.' >&2; exit 1");
+  WriteDeckFile(s.path("deck"), {{"Adams", "a"}});
+  s.run({s.path("deck")}, [this] {
+    for (USHORT command : {IDM_PRINT_ALL, IDM_PRINT_CURRENT}) {
+      Choose(command);
+      MessageBoxInfo box = WaitForMessageBox();
+      EXPECT_EQ(box.text,
+                "Cannot print.  The printer did not take the text; check that a default printer "
+                "is set up.");
+      EXPECT_EQ(box.style & MB_ERROR, MB_ERROR);
+      Answer(MBID_OK);
+    }
+    EXPECT_EQ(s.driver().alarms().size(), 2u);
+  });
+}
+
+TEST(FeaturePrintWithoutPrinter, BothCommandsSayThereIsNoPrinter) {
   if (::access("/dev/lp0", W_OK) == 0) GTEST_SKIP() << "this machine has a writable /dev/lp0";
   Scenario s;
   ::unsetenv("TESSARY_PRINTER");
   ::setenv("PATH", s.path("").c_str(), 1);
   WriteDeckFile(s.path("deck"), {{"Adams", "a"}});
+  s.run({s.path("deck")}, [&s] {
+    for (USHORT command : {IDM_PRINT_ALL, IDM_PRINT_CURRENT}) {
+      Choose(command);
+      MessageBoxInfo box = WaitForMessageBox();
+      EXPECT_EQ(box.text,
+                "Cannot print.  There is no printer: no print spooler (lp) and no printer port.");
+      EXPECT_EQ(box.owner, Ask<HWND>([] { return hwndClient; }));
+      Answer(MBID_OK);
+    }
+    EXPECT_EQ(s.driver().alarms().size(), 2u);
+  });
+  EXPECT_NE(s.errors().find("lpt1"), std::string::npos);
+}
+
+TEST(FeaturePrintWithoutPrinter, ANamedPrinterThatCannotBeOpenedIsToldInTheWindow) {
+  Scenario s;
+  ::setenv("TESSARY_PRINTER", s.path("no-such-folder/printer").c_str(), 1);
+  WriteDeckFile(s.path("deck"), {{"Adams", "a"}});
   s.run({s.path("deck")}, [] {
     Choose(IDM_PRINT_ALL);
-    Choose(IDM_PRINT_CURRENT);
-    EXPECT_FALSE(ShownMessageBox());
+    EXPECT_EQ(Answer(MBID_OK), "Cannot print.  The printer cannot be opened.");
   });
-  EXPECT_TRUE(s.driver().alarms().empty());
-  std::size_t lines = 0;
-  for (char c : s.errors())
-    lines += c == '\n';
-  EXPECT_EQ(lines, 2u) << s.errors();
-  EXPECT_NE(s.errors().find("lpt1"), std::string::npos);
 }
 
 }  // namespace

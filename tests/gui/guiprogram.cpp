@@ -71,6 +71,7 @@ GuiProgram::GuiProgram(const Deck& cards, const std::string& deckName) {
   folder_ = mkdtemp(pattern);
   std::filesystem::create_directories(folder_ / "config");
   setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
+  setenv("XDG_STATE_HOME", (folder_ / "state").c_str(), 1);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("TESSARY_HELP_PATH", TESSARY_SOURCE_DIR "/data", 1);
   if (!cards.empty()) {

@@ -72,6 +72,14 @@ TEST(ResourceTables, MessageTable) {
       {33, "Delete the current card?"},
       {34, "Cannot insert card.  The database for this file is full."},
       {35, "There is no current card to print."},
+      {36, "Cannot print.  There is no printer: no print spooler (lp) and no printer port."},
+      {37, "Cannot print.  The printer cannot be opened."},
+      {38,
+       "Cannot print.  The printer did not take the text; check that a default printer is set "
+       "up."},
+      {39,
+       "Changes that were not saved were kept when Tessary last ended.  Do you want to restore "
+       "them?"},
   };
   const auto actual = AsMap(R().messages, R().messageCount);
   EXPECT_EQ(actual, expected);

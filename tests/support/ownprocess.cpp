@@ -9,8 +9,8 @@ extern char** environ;
 
 namespace scenario {
 
-int RunTestInOwnProcess(const std::string& test, const Variables& variables,
-                        const std::string& log) {
+int StartTestInOwnProcess(const std::string& test, const Variables& variables,
+                          const std::string& log) {
   std::vector<std::string> settings;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     std::string setting = *entry;
@@ -39,9 +39,14 @@ int RunTestInOwnProcess(const std::string& test, const Variables& variables,
   pid_t child = 0;
   int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environment.data());
   posix_spawn_file_actions_destroy(&actions);
-  if (failed != 0) return -1;
+  return failed != 0 ? -1 : child;
+}
+
+int RunTestInOwnProcess(const std::string& test, const Variables& variables,
+                        const std::string& log) {
+  const pid_t child = StartTestInOwnProcess(test, variables, log);
   int status = 0;
-  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
 }
 

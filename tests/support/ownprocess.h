@@ -14,5 +14,8 @@ using Variables = std::vector<std::pair<std::string, std::string>>;
 // and standard error in the file `log`. Returns its exit code, -1 when it did not end normally.
 int RunTestInOwnProcess(const std::string& test, const Variables& variables,
                         const std::string& log);
+// The same without waiting for its end: the child's process id, -1 when it cannot be started.
+int StartTestInOwnProcess(const std::string& test, const Variables& variables,
+                          const std::string& log);
 
 }  // namespace scenario

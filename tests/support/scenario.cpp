@@ -45,6 +45,12 @@ Scenario::Scenario() {
     savedConfigHome_ = home;
   }
   ::setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+  // The recovery copies go to the scenario's folder too, under "tessary".
+  if (const char* state = std::getenv("XDG_STATE_HOME")) {
+    hadStateHome_ = true;
+    savedStateHome_ = state;
+  }
+  ::setenv("XDG_STATE_HOME", folder_.c_str(), 1);
   WinSetResources(&tessaryResources);
   driver_ = &pm::InstallNullDriver();
 }
@@ -54,6 +60,10 @@ Scenario::~Scenario() {
     ::setenv("XDG_CONFIG_HOME", savedConfigHome_.c_str(), 1);
   else
     ::unsetenv("XDG_CONFIG_HOME");
+  if (hadStateHome_)
+    ::setenv("XDG_STATE_HOME", savedStateHome_.c_str(), 1);
+  else
+    ::unsetenv("XDG_STATE_HOME");
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
 }

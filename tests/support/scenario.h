@@ -2,7 +2,8 @@
 // End-to-end scenarios: the whole program (its entry point, message loop and worker) runs on
 // the test's thread with the null driver while a script acts on a second thread as the user
 // would, through the automation. Each scenario gets its own folder, which is also its
-// XDG_CONFIG_HOME, so its user profile starts empty.
+// XDG_CONFIG_HOME and XDG_STATE_HOME, so its user profile starts empty and it finds no recovery
+// copy but its own.
 
 #include <functional>
 #include <optional>
@@ -52,6 +53,8 @@ class Scenario {
   std::string folder_;
   std::string savedConfigHome_;
   bool hadConfigHome_ = false;
+  std::string savedStateHome_;
+  bool hadStateHome_ = false;
   pm::NullDriver* driver_ = nullptr;
   std::string output_;
   std::string errors_;
