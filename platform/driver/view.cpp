@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/pm/dialog/table.h"
+#include "platform/pm/menu/menuobject.h"
 #include "platform/pm/stddlg/filetype.h"
 #include "platform/pm/system/anchorblocks.h"
 
@@ -95,6 +96,10 @@ bool FileHasType(const std::string& path, const std::string& type) {
 
 const HelpWindow* HelpWindowOf(HWND hwnd) {
   return FindHelpWindow(hwnd);
+}
+
+USHORT MenuMnemonicItemOf(HWND menu, char key) {
+  return MenuMnemonicItem(menu, key);
 }
 
 PopupMenuInfo PopupMenuOf(HWND menu) {

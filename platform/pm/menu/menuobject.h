@@ -25,4 +25,8 @@ class MenuObject : public WindowObject {
 
 MenuObject* MenuOf(HWND menu);
 
+// The item a typed mnemonic reaches in the menu: where two items share it, the first one that
+// is enabled, every time. MIT_NONE when no item has it.
+USHORT MenuMnemonicItem(HWND menu, char key);
+
 }  // namespace pm
