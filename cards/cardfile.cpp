@@ -24,10 +24,23 @@ bool SortOrderIsPermutation(const CardTable& table) {
   return true;
 }
 
+bool CountFitsTheTable(const CardTable& table) {
+  return table.count >= 0 && table.count <= CARD_SLOTS;
+}
+
+bool TextsAreTerminated(const CardTable& table) {
+  for (LONG i = 0; i < table.count; ++i) {
+    const CardRecord& card = table.cards[i];
+    if (std::memchr(card.tabText, 0, sizeof card.tabText) == nullptr) return false;
+    if (std::memchr(card.notes, 0, sizeof card.notes) == nullptr) return false;
+  }
+  return true;
+}
+
 // Makes a deck read from a file safe for every walk of the table: a count outside the table
 // refuses the file; unterminated texts are cut and a broken sort order is rebuilt.
 bool MakeWellFormed(CardTable* table) {
-  if (table->count < 0 || table->count > CARD_SLOTS) return false;
+  if (!CountFitsTheTable(*table)) return false;
   for (LONG i = 0; i < table->count; ++i) {
     TerminateText(table->cards[i].tabText, sizeof table->cards[i].tabText);
     TerminateText(table->cards[i].notes, sizeof table->cards[i].notes);
@@ -86,6 +99,26 @@ BOOL ReadCardFile(PCSZ path, PULONG bytesRead) {
   cardTable = scratch;
   if (bytesRead != nullptr) *bytesRead = read;
   return TRUE;
+}
+
+BOOL IsCardFileContent(PCSZ path) {
+  HFILE file = NULLHANDLE;
+  ULONG action = 0;
+  if (DosOpen(path, &file, &action, 0, FILE_NORMAL,
+              OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_FAIL_IF_NEW,
+              OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY, nullptr) != NO_ERROR) {
+    return FALSE;
+  }
+  // One byte more than a card file holds tells a longer file apart.
+  struct {
+    CardTable table;
+    char beyond;
+  } bytes{};
+  ULONG read = 0;
+  const APIRET result = DosRead(file, &bytes, sizeof bytes, &read);
+  DosClose(file);
+  return result == NO_ERROR && read == sizeof bytes.table && CountFitsTheTable(bytes.table) &&
+         TextsAreTerminated(bytes.table);
 }
 
 BOOL WriteCardFile(PCSZ path) {

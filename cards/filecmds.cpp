@@ -10,6 +10,7 @@
 #include "cards/cardfile.h"
 #include "cards/cardtable.h"
 #include "platform/os/traceoutput.h"
+#include "platform/pm/stddlg/filetype.h"
 #include "prefs/settings.h"
 #include "resources/ids.h"
 #include "view/notebook.h"
@@ -36,6 +37,8 @@ void FillFileDialog(FILEDLG* dialog, ULONG flags, PSZ title, PSZ okButton, PFNWP
   dialog->pszOKButton = okButton;
   dialog->pfnDlgProc = proc;
   std::memcpy(fileTypeFilter, CARD_FILE_TYPE, sizeof fileTypeFilter);
+  pm::SetTypeContentTest(CARD_FILE_TYPE,
+                         [](const char* path) { return IsCardFileContent(path) != FALSE; });
   dialog->pszIType = fileTypeFilter;
   dialog->usDlgId = id;
 }
