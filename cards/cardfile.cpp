@@ -37,6 +37,13 @@ bool TextsAreTerminated(const CardTable& table) {
   return true;
 }
 
+bool OpenToRead(PCSZ path, HFILE* file) {
+  ULONG action = 0;
+  return DosOpen(path, file, &action, 0, FILE_NORMAL,
+                 OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_FAIL_IF_NEW,
+                 OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY, nullptr) == NO_ERROR;
+}
+
 // Makes a deck read from a file safe for every walk of the table: a count outside the table
 // refuses the file; unterminated texts are cut and a broken sort order is rebuilt.
 bool MakeWellFormed(CardTable* table) {
@@ -84,12 +91,7 @@ void SetTypeAttribute(PCSZ path) {
 
 BOOL ReadCardFile(PCSZ path, PULONG bytesRead) {
   HFILE file = NULLHANDLE;
-  ULONG action = 0;
-  if (DosOpen(path, &file, &action, 0, FILE_NORMAL,
-              OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_FAIL_IF_NEW,
-              OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY, nullptr) != NO_ERROR) {
-    return FALSE;
-  }
+  if (!OpenToRead(path, &file)) return FALSE;
   // A short file overlays only the bytes it has; the rest keep what the table held.
   CardTable scratch = cardTable;
   ULONG read = 0;
@@ -103,12 +105,7 @@ BOOL ReadCardFile(PCSZ path, PULONG bytesRead) {
 
 BOOL IsCardFileContent(PCSZ path) {
   HFILE file = NULLHANDLE;
-  ULONG action = 0;
-  if (DosOpen(path, &file, &action, 0, FILE_NORMAL,
-              OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_FAIL_IF_NEW,
-              OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY, nullptr) != NO_ERROR) {
-    return FALSE;
-  }
+  if (!OpenToRead(path, &file)) return FALSE;
   // One byte more than a card file holds tells a longer file apart.
   struct {
     CardTable table;
