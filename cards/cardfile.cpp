@@ -10,6 +10,13 @@ char currentFileName[260] = "";
 
 namespace {
 
+bool OpenToRead(PCSZ path, HFILE* file) {
+  ULONG action = 0;
+  return DosOpen(path, file, &action, 0, FILE_NORMAL,
+                 OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_FAIL_IF_NEW,
+                 OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY, nullptr) == NO_ERROR;
+}
+
 // The ".TYPE" attribute as one FEA2LIST entry, set on the file by path.
 void SetTypeAttribute(PCSZ path) {
   constexpr ULONG textLength = sizeof CARD_FILE_TYPE - 1;
@@ -45,12 +52,7 @@ void SetTypeAttribute(PCSZ path) {
 
 BOOL ReadCardFile(PCSZ path, PULONG bytesRead) {
   HFILE file = NULLHANDLE;
-  ULONG action = 0;
-  if (DosOpen(path, &file, &action, 0, FILE_NORMAL,
-              OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_FAIL_IF_NEW,
-              OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY, nullptr) != NO_ERROR) {
-    return FALSE;
-  }
+  if (!OpenToRead(path, &file)) return FALSE;
   // A short file overlays only the bytes it has; the rest keep what the table held.
   CardTable scratch = cardTable;
   ULONG read = 0;
@@ -60,6 +62,24 @@ BOOL ReadCardFile(PCSZ path, PULONG bytesRead) {
   cardTable = scratch;
   if (bytesRead != nullptr) *bytesRead = read;
   return TRUE;
+}
+
+BOOL IsCardFileContent(PCSZ path) {
+  HFILE file = NULLHANDLE;
+  if (!OpenToRead(path, &file)) return FALSE;
+  // One byte more than a card file holds tells a longer file apart.
+  struct {
+    CardTable table;
+    char beyond;
+  } bytes{};
+  ULONG read = 0;
+  const APIRET result = DosRead(file, &bytes, sizeof bytes, &read);
+  DosClose(file);
+  if (result != NO_ERROR || read != sizeof bytes.table) return FALSE;
+  // The sort order is mended on opening like any other; the count and texts must already hold.
+  const DeckFaults faults = FindDeckFaults(bytes.table);
+  return !faults.countOutOfRange && faults.unterminatedTabTexts == 0 &&
+         faults.unterminatedNotes == 0;
 }
 
 BOOL WriteCardFile(PCSZ path) {

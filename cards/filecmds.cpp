@@ -9,6 +9,7 @@
 #include "base/showmessage.h"
 #include "cards/cardfile.h"
 #include "cards/cardtable.h"
+#include "platform/os/filetype.h"
 #include "platform/os/traceoutput.h"
 #include "prefs/settings.h"
 #include "resources/ids.h"
@@ -36,6 +37,8 @@ void FillFileDialog(FILEDLG* dialog, ULONG flags, PSZ title, PSZ okButton, PFNWP
   dialog->pszOKButton = okButton;
   dialog->pfnDlgProc = proc;
   std::memcpy(fileTypeFilter, CARD_FILE_TYPE, sizeof fileTypeFilter);
+  os::SetTypeContentTest(CARD_FILE_TYPE,
+                         [](const char* path) { return IsCardFileContent(path) != FALSE; });
   dialog->pszIType = fileTypeFilter;
   dialog->usDlgId = id;
 }

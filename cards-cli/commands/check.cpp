@@ -62,7 +62,7 @@ Diagnosis Diagnose(const std::string& deck, const std::string& bytes) {
   if (faults.sortOrderBroken)
     d.problems.push_back("the sort order is not a permutation of the slots 0 to " +
                          std::to_string(cardTable.count - 1));
-  if (deck != "-" && !os::PathHasType(deck, CARD_FILE_TYPE))
+  if (deck != "-" && !os::AttributeHasType(deck, CARD_FILE_TYPE))
     d.problems.push_back(std::string("has no type attribute \"") + CARD_FILE_TYPE + "\"");
   return d;
 }

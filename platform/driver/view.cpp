@@ -4,6 +4,7 @@
 
 #include "platform/os/filetype.h"
 #include "platform/pm/dialog/table.h"
+#include "platform/pm/menu/menuobject.h"
 #include "platform/pm/system/anchorblocks.h"
 
 namespace pm::view {
@@ -95,6 +96,10 @@ bool FileHasType(const std::string& path, const std::string& type) {
 
 const HelpWindow* HelpWindowOf(HWND hwnd) {
   return FindHelpWindow(hwnd);
+}
+
+USHORT MenuMnemonicItemOf(HWND menu, char key) {
+  return MenuMnemonicItem(menu, key);
 }
 
 PopupMenuInfo PopupMenuOf(HWND menu) {

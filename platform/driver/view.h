@@ -46,6 +46,8 @@ const FontDialog* FontDialogOf(HWND hwnd);
 // Whether a file is of the type a file dialog lists (its .TYPE extended attribute).
 bool FileHasType(const std::string& path, const std::string& type);
 const HelpWindow* HelpWindowOf(HWND hwnd);
+// The item of the menu a typed mnemonic reaches (the first of those sharing it); MIT_NONE for none.
+USHORT MenuMnemonicItemOf(HWND menu, char key);
 // The pop-up menu's owner and position while WinPopupMenu shows it.
 PopupMenuInfo PopupMenuOf(HWND menu);
 

@@ -1,6 +1,7 @@
 #include "platform/os/filetype.h"
 
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "platform/os/dosfile.h"
@@ -16,9 +17,19 @@ std::size_t RoundUp(std::size_t bytes) {
   return (bytes + 3) & ~std::size_t{3};
 }
 
+std::map<std::string, TypeContentTest>& ContentTests() {
+  static std::map<std::string, TypeContentTest> tests;
+  return tests;
+}
+
+bool ContentIsOfType(const std::string& path, const std::string& type) {
+  const auto it = ContentTests().find(type);
+  return it != ContentTests().end() && it->second(path.c_str());
+}
+
 }  // namespace
 
-bool PathHasType(const std::string& path, const std::string& type) {
+bool AttributeHasType(const std::string& path, const std::string& type) {
   // Lists start on 4-byte boundaries, so both live in ULONG storage.
   std::vector<ULONG> wanted(
       RoundUp(offsetof(GEA2LIST, list) + offsetof(GEA2, szName) + kNameLength + 1) / sizeof(ULONG));
@@ -47,6 +58,18 @@ bool PathHasType(const std::string& path, const std::string& type) {
   std::memcpy(header, value, sizeof header);
   return header[0] == EAT_ASCII && header[1] == type.size() &&
          std::memcmp(value + sizeof header, type.data(), type.size()) == 0;
+}
+
+void SetTypeContentTest(const std::string& type, TypeContentTest test) {
+  if (test == nullptr) {
+    ContentTests().erase(type);
+  } else {
+    ContentTests()[type] = test;
+  }
+}
+
+bool PathHasType(const std::string& path, const std::string& type) {
+  return AttributeHasType(path, type) || ContentIsOfType(path, type);
 }
 
 }  // namespace os

@@ -6,6 +6,7 @@
 #include "platform/driver/actions.h"
 #include "platform/qt/keytranslator.h"
 #include "platform/qt/menubarmirror.h"
+#include "platform/qt/menumnemonickey.h"
 
 namespace pm::qt {
 
@@ -24,6 +25,10 @@ bool IsAltLetter(const QKeyEvent& key) {
   return (key.modifiers() & Qt::AltModifier) && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z;
 }
 
+char AltLetterOf(const QKeyEvent& key) {
+  return IsAltLetter(key) ? static_cast<char>('A' + (key.key() - Qt::Key_A)) : 0;
+}
+
 }  // namespace
 
 KeyForwarder& KeyForwarder::instance() {
@@ -34,13 +39,14 @@ KeyForwarder& KeyForwarder::instance() {
 bool KeyForwarder::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::ShortcutOverride: {
-      // Keys the core must see before any Qt shortcut: every key but Alt+letter in a window with
-      // a menu bar (its mnemonics). In a dialog Alt+letter is the dialog's own mnemonic, even
-      // where Qt would hand it to the menu bar of the window the dialog belongs to.
+      // Every key comes here before any Qt shortcut: Alt+letter in a window with a menu bar
+      // reaches the item the core picks for it (the first of two sharing a letter, every time),
+      // otherwise the core. In a dialog Alt+letter is the dialog's own mnemonic, even where Qt
+      // would hand it to the menu bar of the window the dialog belongs to.
       const auto& key = *static_cast<QKeyEvent*>(event);
       // A shortcut takes its key press away, so a key seen only here also ends a lone Alt.
       if (!IsAltAlone(key)) altAlone_ = false;
-      if (!IsAltLetter(key) || MenuBarOf(watched) == nullptr) event->accept();
+      event->accept();
       return false;
     }
     case QEvent::KeyPress:
@@ -63,6 +69,9 @@ bool KeyForwarder::keyPressed(QObject* watched, const QKeyEvent& key) {
       OpenMenuBarFromKeyboard(bar);
       return true;
     }
+  }
+  if (QMenuBar* bar = MenuBarOf(watched); bar != nullptr && IsAltLetter(key)) {
+    if (ChooseMenuMnemonic(bar, AltLetterOf(key))) return true;
   }
   if (auto k = TranslateKey(key)) post::Key(k->flags, k->character, k->virtualKey, k->scanCode);
   return true;

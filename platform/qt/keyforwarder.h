@@ -1,9 +1,9 @@
 #pragma once
 // Hands every key a mirrored widget receives to the core as keyboard input, instead of letting
 // the widget act on it: the core's window (with its accelerators, dialog keys and mnemonics)
-// decides, and the widget shows the outcome. The menu bar's keys stay Qt's in a window that has
-// one: Alt+letter (its mnemonics), F10 and a lone Alt (pressed and released with no other key),
-// which open it.
+// decides, and the widget shows the outcome. In a window with a menu bar, Alt+letter reaches the
+// bar's item with that mnemonic when there is one, and F10 and a lone Alt (pressed and released
+// with no other key) open it.
 
 #include <QObject>
 

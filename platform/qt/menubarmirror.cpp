@@ -1,12 +1,14 @@
 #include "platform/qt/menubarmirror.h"
 
 #include "platform/driver/driver.h"
+#include "platform/qt/menumnemonickey.h"
 
 namespace pm::qt {
 
 MenuBarMirror::MenuBarMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
     : WindowMirror(hwnd, host), bar_(new QMenuBar(parent)), builder_(new MenuBuilder(hwnd, bar_)) {
   bar_->setNativeMenuBar(false);
+  bar_->installEventFilter(&MenuMnemonicKey::instance());
 }
 
 void MenuBarMirror::sync(unsigned changes) {

@@ -2,6 +2,7 @@
 
 #include "platform/driver/actions.h"
 #include "platform/qt/menuhelpkey.h"
+#include "platform/qt/menumnemonickey.h"
 
 namespace pm::qt {
 
@@ -54,6 +55,7 @@ void MenuBuilder::fill(QWidget* target, HWND coreMenu, const std::vector<MenuEnt
     if (!e.items.empty() || (e.style & MIS_SUBMENU)) {
       auto* sub = new QMenu(e.text, target);
       sub->installEventFilter(&MenuHelpKey::instance());
+      sub->installEventFilter(&MenuMnemonicKey::instance());
       action = sub->menuAction();
       HWND submenu = e.submenu;
       connect(sub, &QMenu::aboutToShow, this, [submenu] { post::MenuOpening(submenu); });

@@ -341,3 +341,38 @@ TEST_P(CrashDuringSave, LeavesTheOldFileWholeAndNothingThatTripsTheNextSave) {
 }
 
 }  // namespace
+
+namespace {
+
+// A copy that lost its type attribute is still known as a card file by its contents alone.
+TEST_F(CardFile, ACardFileIsKnownByItsSizeCountAndTexts) {
+  const std::string unterminatedTab =
+      DeckImage().Count(1).Slot(0, 1, 0, std::string(21, 'x'), "").Bytes();
+  const std::string unterminatedNotes =
+      DeckImage().Count(1).Slot(0, 1, 0, "Tab", std::string(491, 'n')).Bytes();
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool known;
+  } cases[] = {
+      {"three cards", kThreeCards.Bytes(), true},
+      {"no cards", DeckImage().Bytes(), true},
+      {"unterminated text past the count",
+       DeckImage().Count(0).Slot(0, 1, 0, std::string(21, 'x'), "").Bytes(), true},
+      {"a byte short", kThreeCards.Prefix(kFileSize - 1), false},
+      {"a byte long", kThreeCards.Bytes() + "x", false},
+      {"empty", "", false},
+      {"count below zero", DeckImage().Count(-1).Bytes(), false},
+      {"count past the table", DeckImage().Count(21).Bytes(), false},
+      {"unterminated tab text", unterminatedTab, false},
+      {"unterminated notes", unterminatedNotes, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFileBytes(path_, c.bytes);
+    EXPECT_EQ(IsCardFileContent(path_.c_str()) != FALSE, c.known);
+  }
+  EXPECT_EQ(IsCardFileContent(dir_.Path("missing").c_str()), FALSE);
+}
+
+}  // namespace

@@ -88,8 +88,7 @@ TEST(FileDialog, ANewDeckIsSavedUnderANameTypedWithTheKeyboardAlone) {
   program.run([&] {
     gui::PressKey(Qt::Key_F, Qt::AltModifier);
     WaitUntil([] { return gui::OpenMenu() != nullptr; }, "File menu");
-    gui::PressKey(Qt::Key_A);  // "Save as..." shares its letter with "Print All": Return picks it
-    gui::PressKey(Qt::Key_Return);
+    gui::PressKey(Qt::Key_A);  // "Save as...", the first of the two items with that letter
     WaitUntil([] { return Dialog() != nullptr && Dialog()->isActiveWindow(); }, "Save as dialog");
     auto nameField = [] { return Dialog()->findChild<QLineEdit*>("fileNameEdit"); };
     WaitUntil([&] { return gui::FocusWidget() == nameField(); }, "the keyboard in the name field");

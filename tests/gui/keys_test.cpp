@@ -1,6 +1,6 @@
 // Where the keys go, pressed at the window that has the focus: into the notes and back, page turns
-// from the notes, a dialog's mnemonics over the main menu bar's, the keys that open the menu bar
-// and the keys that back out of the save question.
+// from the notes, a dialog's mnemonics over the main menu bar's, the keys that open the menu bar,
+// mnemonics two items share, and the keys that back out of the save question.
 
 #include <gtest/gtest.h>
 
@@ -114,6 +114,30 @@ TEST(Keys, F10ALoneAltAndAltWithAMnemonicOpenTheMenuBar) {
     PressKey(Qt::Key_N, Qt::AltModifier);
     WaitUntil([] { return gui::WindowTitled("New Card") != NULLHANDLE; }, "New Card by Alt+N");
     EXPECT_EQ(AskUi<QMenu*>(gui::OpenMenu), nullptr);
+  });
+}
+
+// "~File" and "~Find" share a letter on the menu bar, "Save ~as..." and "Print ~All" in File.
+TEST(Keys, AMnemonicTwoItemsShareReachesTheFirstEveryTime) {
+  gui::GuiProgram program(kDeck);
+  program.run([] {
+    for (int press = 0; press < 4; ++press) {
+      OnUi([] { gui::ClickThroughWindow(WidgetOf(hwndNotebook)); });
+      PressKey(Qt::Key_F, Qt::AltModifier);
+      WaitUntil([] { return OpenMenuTitle() == "&File"; }, "File menu by Alt+F");
+      PressKey(Qt::Key_Escape);
+      WaitUntil([] { return gui::OpenMenu() == nullptr; }, "File menu closed");
+    }
+    EXPECT_EQ(gui::AskUi<HWND>([] { return gui::WindowTitled("Find"); }), NULLHANDLE);
+    for (int press = 0; press < 2; ++press) {
+      OnUi([] { gui::ClickThroughWindow(WidgetOf(hwndNotebook)); });
+      PressKey(Qt::Key_F, Qt::AltModifier);
+      WaitUntil([] { return OpenMenuTitle() == "&File"; }, "File menu by Alt+F");
+      PressKey(Qt::Key_A);
+      WaitUntil([] { return gui::VisibleTopLevel("fileDialog") != nullptr; }, "Save as by A");
+      PressKey(Qt::Key_Escape);
+      WaitUntil([] { return gui::VisibleTopLevel("fileDialog") == nullptr; }, "Save as closed");
+    }
   });
 }
 

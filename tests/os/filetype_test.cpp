@@ -52,4 +52,20 @@ TEST(FileType, OnlyAnAsciiTypeAttributeHoldingExactlyTheTypeMatches) {
   EXPECT_FALSE(os::PathHasType(dir.Path("missing"), type));
 }
 
+// A file that lost its attribute matches when the type's content test knows it, for that type only.
+TEST(FileType, TheTypesContentTestKnowsAFileWithoutItsAttribute) {
+  tessary::testing::ScratchDir dir;
+  const std::string known = dir.Path("known");
+  const std::string other = dir.Path("other");
+  std::ofstream(known) << "deck";
+  std::ofstream(other) << "text";
+  os::SetTypeContentTest("Deck",
+                         [](const char* path) { return std::string(path).ends_with("known"); });
+  EXPECT_TRUE(os::PathHasType(known, "Deck"));
+  EXPECT_FALSE(os::PathHasType(other, "Deck"));
+  EXPECT_FALSE(os::PathHasType(known, "Plain Text"));
+  os::SetTypeContentTest("Deck", nullptr);
+  EXPECT_FALSE(os::PathHasType(known, "Deck"));
+}
+
 }  // namespace

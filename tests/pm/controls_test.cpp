@@ -167,6 +167,56 @@ TEST_F(Controls, TheEntryFieldEditsItsSelectionWithKeysAndTheClipboard) {
   EXPECT_EQ(pm::QueryText(readOnly), "fixed");
 }
 
+// The desktop's keys beside the field's own: Ctrl+letters and the word steps.
+TEST_F(Controls, TheEntryFieldTakesTheDesktopsCtrlKeys) {
+  const HWND field = Make(WC_ENTRYFIELD, kField, 0, "12 Main  Street");
+  WinSetFocus(HWND_DESKTOP, field);
+  auto ctrl = [&](char c) {
+    pm::input::Key(KC_CHAR | KC_CTRL, 0, static_cast<USHORT>(c));
+    testing_pm::Drain(ui.hab);
+  };
+
+  ctrl('a');
+  EXPECT_EQ(SelStart(field), 0);
+  EXPECT_EQ(SelEnd(field), 15);
+  ctrl('c');
+  EXPECT_EQ(pm::ClipboardText(), "12 Main  Street");
+  Key(VK_END);
+  Key(VK_LEFT, KC_CTRL);
+  EXPECT_EQ(SelStart(field), 9);
+  Key(VK_LEFT, KC_CTRL | KC_SHIFT);
+  EXPECT_EQ(SelStart(field), 3);
+  EXPECT_EQ(SelEnd(field), 9);
+  ctrl('x');
+  EXPECT_EQ(pm::QueryText(field), "12 Street");
+  EXPECT_EQ(pm::ClipboardText(), "Main  ");
+  ctrl('z');
+  EXPECT_EQ(pm::QueryText(field), "12 Main  Street");
+  ctrl('z');  // a second time brings the edit back
+  EXPECT_EQ(pm::QueryText(field), "12 Street");
+  Key(VK_HOME);
+  Key(VK_RIGHT, KC_CTRL);
+  EXPECT_EQ(SelStart(field), 3);
+  Key(VK_DELETE, KC_CTRL);
+  EXPECT_EQ(pm::QueryText(field), "12 ");
+  ctrl('v');
+  EXPECT_EQ(pm::QueryText(field), "12 Main  ");
+  Key(VK_BACKSPACE, KC_CTRL);
+  EXPECT_EQ(pm::QueryText(field), "12 ");
+  Key(VK_BACKSPACE, KC_CTRL);
+  EXPECT_EQ(pm::QueryText(field), "");
+  Key(VK_BACKSPACE, KC_CTRL);  // nothing left before the cursor
+  EXPECT_EQ(pm::QueryText(field), "");
+
+  const HWND readOnly = Make(WC_ENTRYFIELD, kField + 1, ES_READONLY, "fixed text");
+  WinSetFocus(HWND_DESKTOP, readOnly);
+  Key(VK_BACKSPACE, KC_CTRL);
+  ctrl('a');
+  ctrl('x');
+  ctrl('v');
+  EXPECT_EQ(pm::QueryText(readOnly), "fixed text");
+}
+
 TEST_F(Controls, KeysAFieldDoesNotUseGoToItsOwner) {
   const HWND field = Make(WC_ENTRYFIELD, kField, 0);
   WinSetFocus(HWND_DESKTOP, field);

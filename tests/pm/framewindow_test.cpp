@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/driver/input.h"
+#include "platform/driver/view.h"
 #include "platform/null/nulldriver.h"
 #include "platform/pm/input/userinput.h"
 #include "platform/pm/resource.h"
@@ -247,6 +248,23 @@ TEST_F(Frame, MenuMessagesFindAndChangeItems) {
   MENUITEM added{MIT_END, MIS_TEXT, 0, 1400, 0, 0};
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(sub, MM_INSERTITEM, &added, MPFROMP("Save ~as..."))), 3);
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(sub, MM_ITEMIDFROMPOSITION, MPFROMSHORT(3), nullptr)), 1400);
+}
+
+TEST_F(Frame, AMnemonicTwoItemsShareReachesTheFirstUsableEveryTime) {
+  createStandard();
+  HWND bar = WinWindowFromID(frame, FID_MENU);
+  MENUITEM find{MIT_END, MIS_TEXT, 0, 4100, 0, 0};
+  WinSendMsg(bar, MM_INSERTITEM, &find, MPFROMP("~Find"));
+  const struct {
+    char key;
+    USHORT item;
+  } kCases[] = {
+      {'f', 1000}, {'F', 1000}, {'f', 1000}, {'d', 4000}, {'z', static_cast<USHORT>(MIT_NONE)}};
+  for (const auto& c : kCases)
+    EXPECT_EQ(pm::view::MenuMnemonicItemOf(bar, c.key), c.item) << c.key;
+  WinSendMsg(bar, MM_SETITEMATTR, MPFROM2SHORT(1000, FALSE),
+             MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED));
+  EXPECT_EQ(pm::view::MenuMnemonicItemOf(bar, 'f'), 4100);
 }
 
 TEST_F(Frame, SystemMenuHoldsTheWindowCommandsAndCanBeTrimmed) {

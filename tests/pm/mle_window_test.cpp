@@ -220,6 +220,47 @@ TEST_F(MleWindowTest, ClipboardCommandsWithoutSelectionChangeNothing) {
   EXPECT_EQ(send(MLM_QUERYUNDO, 0, 0), 0u);
 }
 
+// The desktop's keys beside the MLE's own; Delete, Shift+Delete and Alt+Backspace stay theirs.
+TEST_F(MleWindowTest, TheDesktopsCtrlKeysEditAndStepByWord) {
+  load("one two,  three\nfour");
+  auto ctrl = [&](char c) {
+    WinSendMsg(mle, WM_CHAR, MPFROM2SHORT(KC_CHAR | KC_CTRL, 0), MPFROM2SHORT(c, 0));
+  };
+  auto cursor = [&] { return pm::FindMle(mle)->editor().text().cursor(); };
+  pm::PressMleKey(mle, VK_RIGHT, KC_CTRL);
+  EXPECT_EQ(cursor(), 4);
+  pm::PressMleKey(mle, VK_RIGHT, KC_CTRL);
+  EXPECT_EQ(cursor(), 7);  // the comma is a word of its own
+  pm::PressMleKey(mle, VK_RIGHT, KC_CTRL);
+  EXPECT_EQ(cursor(), 10);
+  pm::PressMleKey(mle, VK_RIGHT, KC_CTRL);
+  EXPECT_EQ(cursor(), 16);  // over the line end
+  pm::PressMleKey(mle, VK_LEFT, KC_CTRL);
+  EXPECT_EQ(cursor(), 10);
+  pm::PressMleKey(mle, VK_BACKSPACE, KC_CTRL);
+  EXPECT_EQ(text(), "one twothree\nfour");
+  pm::PressMleKey(mle, VK_DELETE, KC_CTRL);
+  EXPECT_EQ(text(), "one twofour");
+  pm::PressMleKey(mle, VK_BACKSPACE, KC_ALT);
+  EXPECT_EQ(text(), "one twothree\nfour");
+  ctrl('z');
+  EXPECT_EQ(text(), "one twofour");
+  ctrl('a');
+  ctrl('c');
+  EXPECT_EQ(pm::ClipboardText(), "one twofour");
+  pm::PressMleKey(mle, VK_END, KC_CTRL);
+  pm::PressMleKey(mle, VK_LEFT, KC_CTRL | KC_SHIFT);
+  ctrl('x');
+  EXPECT_EQ(text(), "one ");
+  EXPECT_EQ(pm::ClipboardText(), "twofour");
+  pm::PressMleKey(mle, VK_HOME);
+  ctrl('v');
+  EXPECT_EQ(text(), "twofourone ");
+  pm::PressMleKey(mle, VK_DELETE, KC_SHIFT);  // nothing selected: nothing cut
+  pm::PressMleKey(mle, VK_DELETE);
+  EXPECT_EQ(text(), "twofourne ");
+}
+
 TEST_F(MleWindowTest, WindowTextIsTheWholeText) {
   EXPECT_TRUE(WinSetWindowText(mle, "line 1\nline 2"));
   EXPECT_EQ(send(MLM_QUERYTEXTLENGTH, 0, 0), 13u);

@@ -5,7 +5,7 @@
 #include "platform/driver/driver.h"
 #include "platform/pm/clipboard/clipboard.h"
 #include "platform/pm/controls/controlsupport.h"
-#include "platform/pm/input/keyevent.h"
+#include "platform/pm/input/editkeys.h"
 #include "platform/pm/system/notify.h"
 
 namespace pm {
@@ -43,10 +43,40 @@ bool Paste(EntryField& field) {
 bool HandleKey(HWND hwnd, EntryField& field, const KeyEvent& key) {
   EditText& edit = field.edit();
   const bool writable = !ReadOnly(hwnd);
+  const EditText before = edit;
   auto edited = [&](bool changed) {
-    if (changed) TextEdited(hwnd, field);
+    if (!changed) return true;
+    field.undo() = before;
+    TextEdited(hwnd, field);
     return true;
   };
+  // Deletes the selection, or what lies between the cursor and the position.
+  auto deleteTo = [&](std::size_t position) {
+    if (!writable) return true;
+    if (!edit.hasSelection()) edit.select(position, edit.cursor());
+    return edited(edit.replaceSelection({}));
+  };
+  switch (EditShortcutOf(key)) {
+    case EditShortcut::kCopy:
+      Copy(field);
+      return true;
+    case EditShortcut::kCut:
+      Copy(field);
+      return edited(writable && edit.replaceSelection({}));
+    case EditShortcut::kPaste:
+      return edited(writable && Paste(field));
+    case EditShortcut::kUndo:
+      if (!writable || !field.undo()) return true;
+      std::swap(edit, *field.undo());
+      TextEdited(hwnd, field);
+      return true;
+    case EditShortcut::kSelectAll:
+      edit.select(0, edit.text().size());
+      SelectionMoved(hwnd);
+      return true;
+    case EditShortcut::kNone:
+      break;
+  }
   auto moved = [&](std::size_t position) {
     edit.moveCursor(position, key.shift());
     SelectionMoved(hwnd);
@@ -55,13 +85,15 @@ bool HandleKey(HWND hwnd, EntryField& field, const KeyEvent& key) {
   if ((key.flags & KC_VIRTUALKEY) != 0) {
     switch (key.virtualKey) {
       case VK_BACKSPACE:
-        if (key.alt() || key.ctrl()) return false;
+        if (key.alt()) return false;
+        if (key.ctrl()) return deleteTo(PreviousWordStart(edit.text(), edit.cursor()));
         return edited(writable && edit.deleteBackward());
       case VK_DELETE:
         if (key.shift()) {
           Copy(field);
           return edited(writable && edit.replaceSelection({}));
         }
+        if (key.ctrl()) return deleteTo(NextWordStart(edit.text(), edit.cursor()));
         return edited(writable && edit.deleteForward());
       case VK_INSERT:
         if (key.ctrl()) {
@@ -71,8 +103,10 @@ bool HandleKey(HWND hwnd, EntryField& field, const KeyEvent& key) {
         if (key.shift()) return edited(writable && Paste(field));
         return false;
       case VK_LEFT:
+        if (key.ctrl()) return moved(PreviousWordStart(edit.text(), edit.cursor()));
         return moved(edit.cursor() == 0 ? 0 : edit.cursor() - 1);
       case VK_RIGHT:
+        if (key.ctrl()) return moved(NextWordStart(edit.text(), edit.cursor()));
         return moved(edit.cursor() + 1);
       case VK_HOME:
         return moved(0);
@@ -116,6 +150,7 @@ MRESULT EntryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_SETWINDOWPARAMS: {
       const std::optional<std::string> text = TextOfWindowParams(mp1);
       if (!text) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+      field->undo().reset();
       if (edit.setText(*text)) TextEdited(hwnd, *field);
       return MRFROMLONG(TRUE);
     }

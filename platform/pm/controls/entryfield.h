@@ -7,7 +7,12 @@
 //
 // The user's input arrives as WM_CHAR: printable characters are typed over the selection;
 // Backspace, Delete, Left, Right, Home and End edit and move (with Shift they select); Shift+
-// Delete cuts, Ctrl+Insert copies and Shift+Insert pastes. A driver selects with EM_SETSEL.
+// Delete cuts, Ctrl+Insert copies and Shift+Insert pastes. As on the desktop, Ctrl+X, Ctrl+C
+// and Ctrl+V cut, copy and paste too, Ctrl+A selects all, Ctrl+Z takes back the last edit made
+// with a key (again, it brings it back), and Ctrl+Left, Ctrl+Right, Ctrl+Backspace and
+// Ctrl+Delete step and delete by word. A driver selects with EM_SETSEL.
+
+#include <optional>
 
 #include "platform/pm/controls/edittext.h"
 #include "platform/pm/window/windowobject.h"
@@ -20,10 +25,13 @@ class EntryField final : public WindowObject {
   EditText& edit() { return edit_; }
   bool changed() const { return changed_; }
   void setChanged(bool changed) { changed_ = changed; }
+  // The text before the last edit made with a key, which Ctrl+Z brings back.
+  std::optional<EditText>& undo() { return undo_; }
 
  private:
   EditText edit_;
   bool changed_ = false;
+  std::optional<EditText> undo_;
 };
 
 // nullptr when the window is no entry field.

@@ -1,5 +1,7 @@
 #include "platform/pm/menu/menuobject.h"
 
+#include "platform/pm/input/mnemonic.h"
+
 namespace pm {
 
 MenuObject* MenuOf(HWND menu) {
@@ -22,6 +24,17 @@ MenuEntry* MenuObject::Find(HWND menu, USHORT id, bool includeSubmenus, HWND* wh
     }
   }
   return nullptr;
+}
+
+USHORT MenuMnemonicItem(HWND menu, char key) {
+  const MenuObject* object = MenuOf(menu);
+  if (!object) return static_cast<USHORT>(MIT_NONE);
+  for (const MenuEntry& entry : object->items) {
+    const MENUITEM& item = entry.item;
+    if ((item.afStyle & MIS_SEPARATOR) || (item.afAttribute & MIA_DISABLED)) continue;
+    if (MatchesMnemonic(entry.text, key)) return item.id;
+  }
+  return static_cast<USHORT>(MIT_NONE);
 }
 
 }  // namespace pm

@@ -27,5 +27,8 @@ MenuObject* MenuOf(HWND menu);
 
 // The procedure of the menu class (WC_MENU).
 MRESULT MenuWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+// The item a typed mnemonic reaches in the menu: where two items share it, the first one that
+// is enabled, every time. MIT_NONE when no item has it.
+USHORT MenuMnemonicItem(HWND menu, char key);
 
 }  // namespace pm

@@ -8,6 +8,8 @@
 //   arrows, Home, End     move the cursor (Ctrl+Home/End: start/end of the text); with Shift
 //                         they extend the selection
 //   Shift+Delete, Ctrl+Insert, Shift+Insert, Alt+Backspace   cut, copy, paste, undo
+//   Ctrl+X, Ctrl+C, Ctrl+V, Ctrl+Z, Ctrl+A                    cut, copy, paste, undo, select all
+//   Ctrl+Left / Right     by word; Ctrl+Backspace / Delete delete to the word's start
 
 #include <string_view>
 

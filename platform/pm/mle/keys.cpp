@@ -1,6 +1,7 @@
 #include "platform/pm/mle/keys.h"
 
 #include "platform/driver/driver.h"
+#include "platform/pm/input/editkeys.h"
 #include "platform/pm/mle/commands.h"
 
 namespace pm {
@@ -22,6 +23,41 @@ bool Edit(Mle& mle, bool changedText) {
   return true;
 }
 
+// Deletes the selection, or what lies between the cursor and the position.
+bool DeleteTo(Mle& mle, IPT to) {
+  const MleText& text = mle.editor().text();
+  if (mle.readOnly()) return Edit(mle, false);
+  if (!text.hasSelection()) {
+    if (to == text.cursor()) return true;
+    mle.editor().select(text.cursor(), to);
+  }
+  return Edit(mle, mle.editor().backspace());
+}
+
+bool Shortcut(Mle& mle, EditShortcut shortcut) {
+  switch (shortcut) {
+    case EditShortcut::kCopy:
+      MleCopy(mle);
+      return true;
+    case EditShortcut::kCut:
+      MleCut(mle);
+      return true;
+    case EditShortcut::kPaste:
+      MlePaste(mle);
+      return true;
+    case EditShortcut::kUndo:
+      MleUndo(mle);
+      return true;
+    case EditShortcut::kSelectAll:
+      mle.editor().select(0, mle.editor().text().length());
+      mle.changed(kChangeContents);
+      return true;
+    case EditShortcut::kNone:
+      break;
+  }
+  return false;
+}
+
 bool VirtualKey(Mle& mle, USHORT flags, USHORT virtualKey) {
   const MleText& text = mle.editor().text();
   bool shift = (flags & KC_SHIFT) != 0;
@@ -34,12 +70,14 @@ bool VirtualKey(Mle& mle, USHORT flags, USHORT virtualKey) {
         MleUndo(mle);
         return true;
       }
+      if (ctrl) return DeleteTo(mle, static_cast<IPT>(PreviousWordStart(text.text(), at)));
       return Edit(mle, !mle.readOnly() && mle.editor().backspace());
     case VK_DELETE:
       if (shift) {
         MleCut(mle);
         return true;
       }
+      if (ctrl) return DeleteTo(mle, static_cast<IPT>(NextWordStart(text.text(), at)));
       return Edit(mle, !mle.readOnly() && mle.editor().deleteKey());
     case VK_INSERT:
       if (shift) MlePaste(mle);
@@ -54,9 +92,11 @@ bool VirtualKey(Mle& mle, USHORT flags, USHORT virtualKey) {
       MleType(mle, "\t");
       return true;
     case VK_LEFT:
+      if (ctrl) return Move(mle, static_cast<IPT>(PreviousWordStart(text.text(), at)), shift);
       if (!shift && text.hasSelection()) return Move(mle, text.selMin(), false);
       return Move(mle, at > 0 ? at - 1 : 0, shift);
     case VK_RIGHT:
+      if (ctrl) return Move(mle, static_cast<IPT>(NextWordStart(text.text(), at)), shift);
       if (!shift && text.hasSelection()) return Move(mle, text.selMax(), false);
       return Move(mle, at < text.length() ? at + 1 : at, shift);
     case VK_UP:
@@ -77,6 +117,7 @@ bool VirtualKey(Mle& mle, USHORT flags, USHORT virtualKey) {
 bool HandleMleKey(Mle& mle, USHORT flags, USHORT character, USHORT virtualKey) {
   if ((flags & KC_KEYUP) != 0) return false;
   if ((flags & KC_VIRTUALKEY) != 0 && VirtualKey(mle, flags, virtualKey)) return true;
+  if (Shortcut(mle, EditShortcutOf(KeyEvent{flags, character, virtualKey}))) return true;
   if ((flags & KC_CHAR) == 0 || (flags & (KC_CTRL | KC_ALT)) != 0) return false;
   char byte = static_cast<char>(character & 0xFF);
   if (static_cast<unsigned char>(byte) < 0x20 && byte != '\t') return false;
