@@ -10,7 +10,7 @@
 
 namespace {
 
-// Each of Qt's options that names something takes a value; the others stand alone.
+// The options Qt documents for every program (QGuiApplication's, QApplication's and X11's).
 struct QtOption {
   const char* name;
   bool takesValue;
@@ -25,7 +25,7 @@ constexpr std::array kQtOptions = {
     QtOption{"stylesheet", true},      QtOption{"widgetcount", false},
 };
 
-// Above any character, so that none is taken for getopt's own '?'.
+// Above every character, so that getopt's own '?' is never taken for one of them.
 enum OptionCode { kDriver = 256, kHelp, kVersion, kQtOptionBase };
 
 std::vector<option> OptionTable() {
