@@ -24,10 +24,13 @@ struct Outcome {
 
 constexpr const char* kWithErrors = "2>&1";
 
+// A program that starts where it should have refused or answered is ended after this long.
+constexpr const char* kUnlessItEnds = "timeout 20 ";
+
 // Runs the program with these options and redirections (by default, standard error is dropped).
 Outcome RunTessary(const std::string& options, const char* redirections = "2>/dev/null") {
-  std::string command =
-      std::string(TESSARY_BINARY_DIR) + "/app/tessary " + options + " " + redirections;
+  std::string command = std::string(kUnlessItEnds) + TESSARY_BINARY_DIR + "/app/tessary " +
+                        options + " " + redirections;
   Outcome outcome{-1, {}};
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return outcome;
@@ -110,7 +113,7 @@ class StartedOn : public ::testing::Test {
                     const std::string& environment = "") {
     const std::string command = "cd '" + where.string() + "' && { env " + environment +
                                 " XDG_CONFIG_HOME='" + (folder_ / "config").string() + "' " +
-                                TESSARY_BINARY_DIR + "/app/tessary " + words +
+                                kUnlessItEnds + TESSARY_BINARY_DIR + "/app/tessary " + words +
                                 " 2>&1 & echo $!; wait; }";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return {};
