@@ -1,6 +1,6 @@
 # The help library goes beside the programs of the build tree that run the whole program (the
 # program itself and the test programs that run it), so that each finds it there, and into
-# share/tessary/ on installation, where an installed program looks for it.
+# the data folder (share/tessary/) on installation, where an installed program looks for it.
 set(TESSARY_HELP_SOURCE ${CMAKE_SOURCE_DIR}/data/TESSARY.HLP)
 set(TESSARY_HELP_COPIES)
 foreach(folder app tests/cards tests/view tests/prefs tests/shell tests/gui)
@@ -13,4 +13,4 @@ foreach(folder app tests/cards tests/view tests/prefs tests/shell tests/gui)
   list(APPEND TESSARY_HELP_COPIES ${copy})
 endforeach()
 add_custom_target(tessary_help_library ALL DEPENDS ${TESSARY_HELP_COPIES})
-install(FILES ${TESSARY_HELP_SOURCE} DESTINATION share/tessary)
+install(FILES ${TESSARY_HELP_SOURCE} DESTINATION ${CMAKE_INSTALL_DATADIR}/tessary)

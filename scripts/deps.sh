@@ -9,6 +9,8 @@ packages=(cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev l
 packages+=(libcli11-dev nlohmann-json3-dev scdoc python3-vobject)
 # The Qt driver's icon (SVG) and Wayland desktops.
 packages+=(libqt6svg6 qt6-wayland)
+# The manual page, and checking an installation: launcher entry, catalogue entry, page, MIME type.
+packages+=(scdoc desktop-file-utils appstream man-db groff shared-mime-info)
 # The screenshots: a virtual display, a window manager for the title bars, a user's keys.
 [ "${1:-}" = "--gui" ] && packages+=(xvfb xauth x11-apps x11-utils imagemagick openbox xdotool python3)
 

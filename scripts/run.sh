@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, builds Tessary and starts it; arguments go to the program.
+# Sets up a fresh Debian machine, builds Tessary and starts it; arguments go to the program as
+# given, so a relative card file name means a file in the folder the script is run from.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/deps.sh
-bash scripts/build.sh default
-exec ./build/default/app/tessary "$@"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/scripts/deps.sh"
+bash "$root/scripts/build.sh" default
+exec "$root/build/default/app/tessary" "$@"

@@ -55,12 +55,12 @@ bool WaylandReachable(const std::string& display) {
 
 }  // namespace
 
-bool DisplayAvailable(std::string& reason) {
-  std::string platform = Env("QT_QPA_PLATFORM");
+bool DisplayAvailable(std::string& reason, const DisplayChoice& choice) {
+  const std::string platform = choice.platform.empty() ? Env("QT_QPA_PLATFORM") : choice.platform;
   if (!platform.empty() && !platform.starts_with("xcb") && !platform.starts_with("wayland"))
     return true;  // offscreen, vnc ...: Qt's own concern
   std::string wayland = Env("WAYLAND_DISPLAY");
-  std::string x11 = Env("DISPLAY");
+  const std::string x11 = choice.x11Display.empty() ? Env("DISPLAY") : choice.x11Display;
   bool wantWayland = platform.empty() || platform.starts_with("wayland");
   bool wantX11 = platform.empty() || platform.starts_with("xcb");
   if (wantWayland && !wayland.empty() && WaylandReachable(wayland)) return true;

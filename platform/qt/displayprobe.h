@@ -6,7 +6,13 @@
 
 namespace pm::qt {
 
+// What the command line chose; empty fields leave the choice to the environment.
+struct DisplayChoice {
+  std::string platform;    // Qt's -platform
+  std::string x11Display;  // Qt's -display
+};
+
 // True when Qt's platform can be expected to start; else false with a one-line reason.
-bool DisplayAvailable(std::string& reason);
+bool DisplayAvailable(std::string& reason, const DisplayChoice& choice = {});
 
 }  // namespace pm::qt

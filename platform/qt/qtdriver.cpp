@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <iterator>
+#include <string_view>
 
 #include "platform/driver/input.h"
 #include "platform/pm/gpi/nullmetrics.h"
@@ -20,13 +22,20 @@ namespace pm::qt {
 
 namespace {
 
-int gArgc = 1;
-char gArgv0[] = "tessary";
-char* gArgv[] = {gArgv0, nullptr};
+// The value given to a Qt option, or empty when it is not given.
+std::string OptionValue(const std::vector<std::string>& arguments, std::string_view option) {
+  for (std::size_t i = 0; i + 1 < arguments.size(); ++i)
+    if (arguments[i] == option) return arguments[i + 1];
+  return {};
+}
 
 }  // namespace
 
-QtDriver::QtDriver() = default;
+// Qt is always told the program's own name, which names its windows to the desktop.
+QtDriver::QtDriver(std::vector<std::string> qtArguments) : arguments_{"tessary"} {
+  arguments_.insert(arguments_.end(), std::make_move_iterator(qtArguments.begin()),
+                    std::make_move_iterator(qtArguments.end()));
+}
 QtDriver::~QtDriver() {
   disconnect();
 }
@@ -34,8 +43,15 @@ QtDriver::~QtDriver() {
 bool QtDriver::connect(std::string& error) {
   if (app_) return true;
   if (QCoreApplication::instance() == nullptr) {
-    if (!DisplayAvailable(error)) return false;
-    app_ = std::make_unique<QApplication>(gArgc, gArgv);
+    const DisplayChoice choice{OptionValue(arguments_, "-platform"),
+                               OptionValue(arguments_, "-display")};
+    if (!DisplayAvailable(error, choice)) return false;
+    argv_.clear();
+    for (std::string& word : arguments_)
+      argv_.push_back(word.data());
+    argv_.push_back(nullptr);
+    argc_ = static_cast<int>(argv_.size()) - 1;
+    app_ = std::make_unique<QApplication>(argc_, argv_.data());
   }
   QGuiApplication::setDesktopFileName(QStringLiteral("tessary"));
   QApplication::setWindowIcon(AppIcon());
@@ -189,8 +205,8 @@ bool QtDriver::writeClipboard(const std::optional<std::string>& text) {
   return true;
 }
 
-std::unique_ptr<Driver> MakeQtDriver() {
-  return std::make_unique<QtDriver>();
+std::unique_ptr<Driver> MakeQtDriver(std::vector<std::string> qtArguments) {
+  return std::make_unique<QtDriver>(std::move(qtArguments));
 }
 
 }  // namespace pm::qt

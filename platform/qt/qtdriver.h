@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/driver/driver.h"
@@ -16,7 +17,8 @@ namespace pm::qt {
 
 class QtDriver : public Driver {
  public:
-  QtDriver();
+  // `qtArguments`: Qt's own command-line options, e.g. {"-style", "fusion"}.
+  explicit QtDriver(std::vector<std::string> qtArguments = {});
   ~QtDriver() override;
 
   bool connect(std::string& error) override;
@@ -55,6 +57,10 @@ class QtDriver : public Driver {
  private:
   void measureDesktop();
 
+  // QApplication keeps the count and the words for its lifetime, so they are declared before it.
+  std::vector<std::string> arguments_;
+  std::vector<char*> argv_;
+  int argc_ = 0;
   std::unique_ptr<QApplication> app_;
   EventPump pump_;
   MirrorHost mirrors_;
@@ -66,6 +72,6 @@ class QtDriver : public Driver {
 };
 
 // The driver for main(): the Qt driver, or nullptr when Qt is not built in.
-std::unique_ptr<Driver> MakeQtDriver();
+std::unique_ptr<Driver> MakeQtDriver(std::vector<std::string> qtArguments = {});
 
 }  // namespace pm::qt

@@ -120,11 +120,11 @@ TEST_F(LibraryFiles, LoadTellsMissingFromDamaged) {
   EXPECT_EQ(pm::LoadHelpLibrary("good.hlp").error, HMERR_OPEN_LIB_FILE);
 }
 
-TEST(HelpLibraryFolders, DefaultIsBesideTheProgramThenItsShareFolder) {
+TEST(HelpLibraryFolders, DefaultIsBesideTheProgramThenTheConfiguredDataFolder) {
   ::unsetenv("TESSARY_HELP_PATH");
   const auto exe = std::filesystem::read_symlink("/proc/self/exe");
   const std::vector<std::filesystem::path> expected = {
-      exe.parent_path(), exe.parent_path().parent_path() / "share" / exe.filename()};
+      exe.parent_path(), exe.parent_path() / TESSARY_DATA_DIR_FROM_BINDIR, TESSARY_DATA_DIR};
   EXPECT_EQ(pm::HelpLibraryFolders(), expected);
   ::setenv("TESSARY_HELP_PATH", "/a::/b", 1);
   EXPECT_EQ(pm::HelpLibraryFolders(), (std::vector<std::filesystem::path>{"/a", "/b"}));

@@ -207,6 +207,12 @@ TEST(DisplayProbe, ReportsWhyThereIsNoDisplay) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   std::string reason;
   EXPECT_TRUE(pm::qt::DisplayAvailable(reason));
+  // The command line's platform and display go before the environment's.
+  EXPECT_FALSE(pm::qt::DisplayAvailable(reason, {"xcb", ":4711"}));
+  EXPECT_EQ(reason, "cannot connect to display :4711");
+  unsetenv("QT_QPA_PLATFORM");
+  unsetenv("DISPLAY");
+  EXPECT_TRUE(pm::qt::DisplayAvailable(reason, {"offscreen", ""}));
 }
 
 TEST(Startup, WithoutADisplayTheProgramSaysWhyAndEndsWithOne) {

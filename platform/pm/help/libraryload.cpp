@@ -45,8 +45,9 @@ std::vector<std::filesystem::path> HelpLibraryFolders() {
   const std::filesystem::path exe = Executable();
   if (!exe.empty()) {
     folders.push_back(exe.parent_path());
-    folders.push_back(exe.parent_path().parent_path() / "share" / exe.filename());
+    folders.push_back(exe.parent_path() / TESSARY_DATA_DIR_FROM_BINDIR);
   }
+  folders.emplace_back(TESSARY_DATA_DIR);
   return folders;
 }
 

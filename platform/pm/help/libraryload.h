@@ -3,8 +3,9 @@
 //
 // A name with a slash in it is a path, taken as it stands. A bare name is looked for in the
 // folders of TESSARY_HELP_PATH (colon-separated) when that is set; otherwise beside the running
-// executable, then in ../share/<executable name>/ from the executable's folder: where the
-// build tree and an installation put it.
+// executable (where the build tree puts it), then in the data folder chosen when the program was
+// configured: first as seen from the executable's folder, so that a tree installed elsewhere
+// finds its own, then at its configured place.
 
 #include <filesystem>
 #include <memory>
