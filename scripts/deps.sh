@@ -7,6 +7,9 @@ packages=(cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev l
           libbenchmark-dev)
 # The Qt driver's icon (SVG) and Wayland desktops.
 packages+=(libqt6svg6 qt6-wayland)
+# The accessibility tree check: a virtual display and a window manager, a private D-Bus session
+# with the accessibility bus, a screen reader's library that reads it, and the user's keys.
+packages+=(xvfb openbox xdotool dbus at-spi2-core python3-pyatspi)
 # The screenshots: a virtual display, a window manager for the title bars, a user's keys.
 [ "${1:-}" = "--gui" ] && packages+=(xvfb xauth x11-apps x11-utils imagemagick openbox xdotool python3)
 
