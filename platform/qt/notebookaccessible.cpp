@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <QTimer>
+
 #include "platform/driver/driver.h"
 #include "platform/qt/notebooktabaccessible.h"
 #include "platform/qt/pagebuttonaccessible.h"
@@ -99,8 +101,6 @@ void NotebookAccessible::update(unsigned changes) {
   };
   for (auto it = tabs_.begin(); it != tabs_.end();) {
     if (shown(it->first)) {
-      if (changes & kChangeContents)
-        Send(QAccessible::accessibleInterface(it->second), QAccessible::NameChanged);
       ++it;
     } else {
       QAccessible::deleteAccessibleInterface(it->second);
@@ -108,17 +108,24 @@ void NotebookAccessible::update(unsigned changes) {
     }
   }
   if (changes & kChangeContents) {
-    Send(tabList(true), QAccessible::ObjectReorder);
-    Send(tabList(false), QAccessible::ObjectReorder);
     for (const NotebookTab& t : layout.tabs)
-      if (t.current) Send(tab(t.pageId), QAccessible::Selection);
+      if (t.current) tab(t.pageId);
+    // Each tab tells its own selected state, so the tab left is unselected as the new one is
+    // selected.
+    for (auto [pageId, id] : tabs_) {
+      Send(QAccessible::accessibleInterface(id), QAccessible::NameChanged);
+      Send(QAccessible::accessibleInterface(id), QAccessible::Selection);
+    }
   }
-  // The core's focus, which the widget's follows once the driver has applied every change.
-  const Notebook* book = view::NotebookOf(view()->notebook());
-  bool focused = WinQueryFocus(HWND_DESKTOP) == view()->notebook();
-  if ((changes & (kChangeContents | kChangeFocus)) && focused && book != nullptr &&
-      book->topPage() != 0)
-    Send(tab(book->topPage()), QAccessible::Focus);
+  // After Qt has told of the widget's focus, which it moves only once the driver has applied
+  // every change, the focus is on the tab on top.
+  if (changes & (kChangeContents | kChangeFocus))
+    QTimer::singleShot(0, view(), [v = view()] {
+      const Notebook* book = view::NotebookOf(v->notebook());
+      if (!v->hasFocus() || book == nullptr || book->topPage() == 0) return;
+      if (auto* self = dynamic_cast<NotebookAccessible*>(QAccessible::queryAccessibleInterface(v)))
+        Send(self->tab(book->topPage()), QAccessible::Focus);
+    });
 }
 
 void NotifyNotebookChanged(NotebookView* view, unsigned changes) {

@@ -163,7 +163,8 @@ def main(program):
               "one turn on, over the divider of B: B and Baker, the only card tab, selected: %s %s %s"
               % (selected(letters), [t.name for t in cards], selected(cards)))
         next_button = find(app, pyatspi.ROLE_PUSH_BUTTON, "Next page")
-        next_button.queryAction().doAction(0)
+        if next_button is not None:
+            next_button.queryAction().doAction(0)
         check(wait_for(lambda: selected(tab_row(app, "Letter tabs")[1]) == ["C"], "C") is True,
               "pressing \"Next page\" turns on to C: %s" % selected(tab_row(app, "Letter tabs")[1]))
 
