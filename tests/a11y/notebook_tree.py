@@ -6,13 +6,14 @@ follow. Run inside a private D-Bus session on an X display; exits 77 when a tool
 
 import os
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 import time
 
 SKIP = 77
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+import sampledeck  # noqa: E402
 
 try:
     import pyatspi
@@ -30,21 +31,6 @@ def check(ok, what):
     print(("ok    " if ok else "FAIL  ") + what)
     if not ok:
         failures.append(what)
-
-
-def write_deck(path, cards):
-    """The card file's exact bytes: a count and 20 slots of 520 bytes."""
-    order = sorted(range(len(cards)), key=lambda i: cards[i][0].upper())
-    image = struct.pack("<i", len(cards))
-    for slot in range(20):
-        if slot < len(cards):
-            tab, notes = cards[slot]
-            image += struct.pack("<II", 0, order[slot])
-            image += tab.encode("cp437").ljust(21, b"\0") + notes.encode("cp437").ljust(491, b"\0")
-        else:
-            image += bytes(520)
-    with open(path, "wb") as f:
-        f.write(image)
 
 
 def wait_for(find, what, seconds=10):
@@ -115,8 +101,7 @@ def selected_card(app):
 def main(program):
     work = tempfile.mkdtemp()
     deck = os.path.join(work, "deck.tcf")
-    write_deck(deck, [("Adams", "Ann Adams\n12 Elm Street"), ("Avery", "Tom Avery"),
-                      ("Baker", "Beth Baker"), ("Cole", "Carla Cole")])
+    sampledeck.write(deck)
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=os.path.join(work, "config"))
     proc = subprocess.Popen([program, deck], env=env, stdout=subprocess.DEVNULL)
@@ -133,8 +118,8 @@ def main(program):
         letters_row, letters = tab_row(app, "Letter tabs")
         cards_row, cards = tab_row(app, "Card tabs")
         check(letters_row is not None, "a page tab list \"Letter tabs\"")
-        check([t.name for t in letters] == ["A", "B", "C"],
-              "the letter tabs are page tabs A, B, C without the tilde: %s" %
+        check([t.name for t in letters] == ["A", "B", "C", "D", "F"],
+              "the letter tabs are page tabs A to F without the tilde: %s" %
               [t.name for t in letters])
         check(all(t.getRole() == pyatspi.ROLE_PAGE_TAB for t in letters + cards),
               "every tab is a page tab")
@@ -158,15 +143,15 @@ def main(program):
         key("alt+Next")
         _, letters = tab_row(app, "Letter tabs")
         _, cards = tab_row(app, "Card tabs")
-        check(selected(letters) == ["B"] and [t.name for t in cards] == ["Baker"] and
+        check(selected(letters) == ["B"] and [t.name for t in cards] == ["Baker", "brown"] and
               selected(cards) == ["Baker"],
-              "one turn on, over the divider of B: B and Baker, the only card tab, selected: %s %s %s"
+              "one turn on, over the divider of B: B and Baker selected, B's cards shown: %s %s %s"
               % (selected(letters), [t.name for t in cards], selected(cards)))
         next_button = find(app, pyatspi.ROLE_PUSH_BUTTON, "Next page")
         if next_button is not None:
             next_button.queryAction().doAction(0)
-        check(wait_for(lambda: selected(tab_row(app, "Letter tabs")[1]) == ["C"], "C") is True,
-              "pressing \"Next page\" turns on to C: %s" % selected(tab_row(app, "Letter tabs")[1]))
+        check(wait_for(lambda: selected_card(app) == ["brown"], "brown") is True,
+              "pressing \"Next page\" turns on to brown: %s" % selected_card(app))
 
         key("alt+n")
         entry = wait_for(lambda: find(app, pyatspi.ROLE_ENTRY, "Tab text (Lastname)") or
