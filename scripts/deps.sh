@@ -11,6 +11,9 @@ packages+=(libcli11-dev nlohmann-json3-dev scdoc python3-vobject)
 packages+=(libqt6svg6 qt6-wayland)
 # The manual page, and checking an installation: launcher entry, catalogue entry, page, MIME type.
 packages+=(scdoc desktop-file-utils appstream man-db groff shared-mime-info)
+# The accessibility tree check: a virtual display and a window manager, a private D-Bus session
+# with the accessibility bus, a screen reader's library that reads it, and the user's keys.
+packages+=(xvfb openbox xdotool dbus at-spi2-core python3-pyatspi)
 # The screenshots: a virtual display, a window manager for the title bars, a user's keys.
 [ "${1:-}" = "--gui" ] && packages+=(xvfb xauth x11-apps x11-utils imagemagick openbox xdotool python3)
 

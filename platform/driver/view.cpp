@@ -23,6 +23,10 @@ HWND OwnerOf(HWND hwnd) {
   return WinQueryWindow(hwnd, QW_OWNER);
 }
 
+HWND NextSiblingOf(HWND hwnd) {
+  return WinQueryWindow(hwnd, QW_NEXT);
+}
+
 ULONG StyleOf(HWND hwnd) {
   return WinQueryWindowULong(hwnd, QWL_STYLE);
 }

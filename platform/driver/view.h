@@ -22,6 +22,8 @@ namespace pm::view {
 std::string ClassNameOf(HWND hwnd);
 HWND ParentOf(HWND hwnd);
 HWND OwnerOf(HWND hwnd);
+// The sibling after the window (in a dialog, the next item of its template); NULLHANDLE if none.
+HWND NextSiblingOf(HWND hwnd);
 ULONG StyleOf(HWND hwnd);
 USHORT IdOf(HWND hwnd);
 bool IsFrame(HWND hwnd);

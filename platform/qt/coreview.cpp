@@ -56,6 +56,10 @@ std::pair<QString, qsizetype> SplitMnemonic(std::string_view cp437Text) {
 
 }  // namespace
 
+QString TextWithoutMnemonic(std::string_view cp437Text) {
+  return SplitMnemonic(cp437Text).first;
+}
+
 QString MnemonicText(std::string_view cp437Text) {
   auto [text, at] = SplitMnemonic(cp437Text);
   QString shown;

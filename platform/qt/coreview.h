@@ -18,6 +18,8 @@ QString TextOf(HWND hwnd);
 QRect QtRectOf(HWND hwnd);
 // The core's rectangle (lower-left origin, parent's coordinates) for a Qt rectangle.
 SWP CoreRectFor(HWND hwnd, const QRect& rect);
+// The text as shown, without the tilde that marks its mnemonic (for assistive technology).
+QString TextWithoutMnemonic(std::string_view cp437Text);
 // A tilde marks the mnemonic in the core's texts; Qt marks it with an ampersand.
 QString MnemonicText(std::string_view cp437Text);
 // The same text as rich text with the mnemonic letter underlined, for a label: a QLabel shows an

@@ -3,6 +3,7 @@
 #include "platform/driver/driver.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/keyforwarder.h"
+#include "platform/qt/notebookaccessible.h"
 #include "platform/qt/rightbuttonwatcher.h"
 
 namespace pm::qt {
@@ -16,6 +17,7 @@ NotebookMirror::NotebookMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
 void NotebookMirror::sync(unsigned changes) {
   syncChildBasics(changes);
   if (!frozen()) view_->update();
+  NotifyNotebookChanged(view_, changes);
 }
 
 }  // namespace pm::qt

@@ -153,7 +153,10 @@ void NotebookView::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
     return;
   }
-  QPoint at = event->position().toPoint();
+  pressAt(event->position().toPoint());
+}
+
+void NotebookView::pressAt(QPoint at) const {
   post::NotebookClick(notebook_, at.x(), height() - 1 - at.y());
 }
 

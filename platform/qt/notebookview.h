@@ -16,6 +16,12 @@ class NotebookView : public QWidget {
  public:
   NotebookView(HWND notebook, QWidget* parent);
 
+  HWND notebook() const { return notebook_; }
+  // The parts as laid out at the widget's size.
+  NotebookTabs tabs() const;
+  // A press of the left button at a point of the widget, as the core takes it.
+  void pressAt(QPoint at) const;
+
   // The tab of a page, in this widget's coordinates (for tests and the mouse); empty if none.
   QRect tabRect(ULONG pageId) const;
   QRect nextButtonRect() const;
@@ -27,7 +33,6 @@ class NotebookView : public QWidget {
 
  private:
   const Notebook* book() const { return view::NotebookOf(notebook_); }
-  NotebookTabs tabs() const;
   QColor slotColor(ULONG slot, QColor fallback) const;
 
   HWND notebook_;

@@ -12,6 +12,7 @@
 
 #include "platform/driver/input.h"
 #include "platform/pm/gpi/nullmetrics.h"
+#include "platform/qt/accessiblefactory.h"
 #include "platform/qt/appicon.h"
 #include "platform/qt/benchprobe.h"
 #include "platform/qt/cp437.h"
@@ -56,6 +57,7 @@ bool QtDriver::connect(std::string& error) {
   QGuiApplication::setDesktopFileName(QStringLiteral("tessary"));
   QApplication::setWindowIcon(AppIcon());
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallAccessibleFactory();
   pump_.attach(QAbstractEventDispatcher::instance());
   measureDesktop();
   BenchProbe::InstallIfRequested();

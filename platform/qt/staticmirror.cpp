@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "platform/driver/driver.h"
+#include "platform/qt/accessiblelabel.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/cp437.h"
 #include "platform/qt/pmcolors.h"
@@ -36,6 +37,7 @@ void StaticMirror::sync(unsigned changes) {
     std::string bytes = view::TextBytesOf(hwnd());
     label_->setText((view::StyleOf(hwnd()) & DT_MNEMONIC) ? MnemonicRichText(bytes)
                                                           : Cp437::instance().toUnicode(bytes));
+    NameControlAfterLabel(hwnd(), host());
   }
   if (changes & kChangeColors) {
     if (auto color = PresParamColor(hwnd(), PP_FOREGROUNDCOLOR, PP_FOREGROUNDCOLORINDEX)) {

@@ -1,6 +1,6 @@
 #include "platform/pm/menu/menuobject.h"
 
-#include "platform/pm/input/mnemonic.h"
+#include "platform/pm/dialog/navigation.h"
 
 namespace pm {
 
