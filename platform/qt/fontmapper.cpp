@@ -105,6 +105,18 @@ QFont FontMapper::fontFor(const FontRequest& request) {
 }
 
 FONTMETRICS FontMapper::metricsFor(const FontRequest& request) {
+  const std::string key = keyOf(request);
+  {
+    std::lock_guard lock(mutex_);
+    if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
+  }
+  FONTMETRICS m = measure(request);
+  std::lock_guard lock(mutex_);
+  metrics_.emplace(key, m);
+  return m;
+}
+
+FONTMETRICS FontMapper::measure(const FontRequest& request) {
   QFont font = fontFor(request);
   QFontMetricsF fm(font);
   QFontInfo info(font);

@@ -28,9 +28,12 @@ class FontMapper {
   FontMapper() = default;
   static std::string keyOf(const FontRequest& request);
   static QFont makeFont(const FontRequest& request);
+  FONTMETRICS measure(const FontRequest& request);
 
   std::mutex mutex_;
   std::map<std::string, QFont> fonts_;
+  // A font's metrics do not change while it is in effect: measured once per request.
+  std::map<std::string, FONTMETRICS> metrics_;
 };
 
 // An outline font (one drawn at any size from its outlines), not a font of fixed bitmap sizes.

@@ -16,6 +16,7 @@ NotebookMirror::NotebookMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
 
 void NotebookMirror::sync(unsigned changes) {
   syncChildBasics(changes);
+  view_->dropLayout();
   if (!frozen()) view_->update();
   NotifyNotebookChanged(view_, changes);
 }

@@ -44,8 +44,14 @@ NotebookView::NotebookView(HWND notebook, QWidget* parent) : QWidget(parent), no
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-NotebookTabs NotebookView::tabs() const {
-  return LayOutNotebook(notebook_, size());
+const NotebookTabs& NotebookView::tabs() const {
+  if (!layout_) layout_ = LayOutNotebook(notebook_, size());
+  return *layout_;
+}
+
+void NotebookView::resizeEvent(QResizeEvent* event) {
+  layout_.reset();
+  QWidget::resizeEvent(event);
 }
 
 QRect NotebookView::tabRect(ULONG pageId) const {
@@ -77,7 +83,7 @@ void NotebookView::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), deck);
   const Notebook* nb = book();
   if (nb == nullptr) return;
-  NotebookTabs layout = tabs();
+  const NotebookTabs& layout = tabs();
   QColor pageColor = slotColor(BKA_BACKGROUNDPAGECOLORINDEX, Qt::white);
 
   std::string fontSpec = PresParamText(notebook_, PP_FONTNAMESIZE);

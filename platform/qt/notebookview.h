@@ -5,6 +5,7 @@
 // the page.
 
 #include <QWidget>
+#include <optional>
 
 #include "platform/driver/view.h"
 #include "platform/qt/notebooktabs.h"
@@ -18,7 +19,7 @@ class NotebookView : public QWidget {
 
   HWND notebook() const { return notebook_; }
   // The parts as laid out at the widget's size.
-  NotebookTabs tabs() const;
+  const NotebookTabs& tabs() const;
   // A press of the left button at a point of the widget, as the core takes it.
   void pressAt(QPoint at) const;
 
@@ -26,16 +27,21 @@ class NotebookView : public QWidget {
   QRect tabRect(ULONG pageId) const;
   QRect nextButtonRect() const;
   QRect backButtonRect() const;
+  // The core's notebook changed (pages, tabs, font or colours): the layout is measured anew.
+  void dropLayout() { layout_.reset(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   const Notebook* book() const { return view::NotebookOf(notebook_); }
   QColor slotColor(ULONG slot, QColor fallback) const;
 
   HWND notebook_;
+  // Measured once per change of the notebook or of the widget's size, not on every paint.
+  mutable std::optional<NotebookTabs> layout_;
 };
 
 }  // namespace pm::qt

@@ -8,7 +8,9 @@ namespace pm {
 
 namespace {
 
-constexpr auto kLongestPump = std::chrono::milliseconds(250);
+// The driver takes a wait this long as one without a deadline: the UI thread sleeps until it is
+// woken, rather than looking for work at intervals.
+constexpr auto kNoDeadline = std::chrono::milliseconds(std::chrono::hours(25));
 
 bool Matches(HWND hwnd, ULONG msg, HWND filter, ULONG first, ULONG last) {
   if (filter != NULLHANDLE && !Sys().isAncestorOrSelf(filter, hwnd)) return false;
@@ -111,11 +113,11 @@ void WaitForWork(Lock& lock, MessageQueue& queue, QueueState state,
   queue.state = state;
   Sys().bump();
   if (pumpDriver) {
-    auto wait = kLongestPump;
+    auto wait = kNoDeadline;
     if (deadline) {
       auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
           *deadline - std::chrono::steady_clock::now());
-      wait = std::clamp(left, std::chrono::milliseconds(0), kLongestPump);
+      wait = std::clamp(left, std::chrono::milliseconds(0), kNoDeadline);
     }
     PumpDriver(lock, wait);
   } else {
