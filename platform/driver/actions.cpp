@@ -18,6 +18,14 @@ void Key(USHORT flags, USHORT character, USHORT virtualKey, UCHAR scanCode) {
   PostInput([=] { input::Key(flags, virtualKey, character, scanCode); });
 }
 
+void Typed(std::string bytes) {
+  PostInput([bytes = std::move(bytes)] { input::Type(bytes); });
+}
+
+void Refused() {
+  PostInput([] { WinAlarm(HWND_DESKTOP, WA_WARNING); });
+}
+
 void Close(HWND frame) {
   PostInput([=] { input::CloseButton(frame); });
 }

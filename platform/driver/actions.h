@@ -17,6 +17,11 @@ namespace pm::post {
 // frame's accelerators.
 void Key(USHORT flags, USHORT character, USHORT virtualKey, UCHAR scanCode);
 
+// Text an input method composed, for the core's focus window (code page 437), each character as
+// a key press; and characters typed that the code page cannot hold, which are refused.
+void Typed(std::string bytes);
+void Refused();
+
 // Frames: the close button, the user's move or resize (the core's rectangle), SWP_MINIMIZE,
 // SWP_MAXIMIZE or SWP_RESTORE, and activation by the user (the core gives the focus back to the
 // window in the frame that had it last).

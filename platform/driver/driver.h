@@ -112,10 +112,12 @@ class Driver {
     cy = 16;
   }
 
-  // The desktop's clipboard, as code page 437 text (nullopt: no text on it). A driver that has
+  // The desktop's clipboard, as code page 437 text (nullopt: no text on it), with the characters
+  // code page 437 cannot hold left out and `dropped` set when there were any. A driver that has
   // none returns false and the core keeps a clipboard of its own.
-  virtual bool readClipboard(std::optional<std::string>& text) {
+  virtual bool readClipboard(std::optional<std::string>& text, bool& dropped) {
     (void)text;
+    (void)dropped;
     return false;
   }
   virtual bool writeClipboard(const std::optional<std::string>& text) {

@@ -56,14 +56,23 @@ std::optional<char> Cp437::byteFor(char32_t character) const {
   return static_cast<char>(it->second);
 }
 
-std::optional<std::string> Cp437::fromUnicode(const QString& text) const {
+std::string Cp437::fromUnicodeKeeping(const QString& text, bool& dropped) const {
   std::string bytes;
   bytes.reserve(static_cast<size_t>(text.size()));
+  dropped = false;
   for (char32_t c : text.toUcs4()) {
-    auto b = byteFor(c);
-    if (!b) return std::nullopt;
-    bytes.push_back(*b);
+    if (auto b = byteFor(c))
+      bytes.push_back(*b);
+    else
+      dropped = true;
   }
+  return bytes;
+}
+
+std::optional<std::string> Cp437::fromUnicode(const QString& text) const {
+  bool dropped = false;
+  std::string bytes = fromUnicodeKeeping(text, dropped);
+  if (dropped) return std::nullopt;
   return bytes;
 }
 

@@ -20,6 +20,8 @@ class Cp437 {
   QString toUnicode(std::string_view bytes) const;
   // nullopt when the text holds a character code page 437 cannot hold.
   std::optional<std::string> fromUnicode(const QString& text) const;
+  // The characters code page 437 holds; `dropped` tells whether any were left out.
+  std::string fromUnicodeKeeping(const QString& text, bool& dropped) const;
   // The byte for one character, nullopt when there is none.
   std::optional<char> byteFor(char32_t character) const;
   bool canEncode(const QString& text) const { return fromUnicode(text).has_value(); }

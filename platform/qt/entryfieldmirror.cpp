@@ -1,6 +1,7 @@
 #include "platform/qt/entryfieldmirror.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "platform/driver/actions.h"
 #include "platform/driver/driver.h"
 #include "platform/qt/coreview.h"
+#include "platform/qt/cp437.h"
 #include "platform/qt/keyforwarder.h"
 
 namespace pm::qt {
@@ -30,7 +32,16 @@ class CoreLineEdit : public QLineEdit {
     QLineEdit::focusInEvent(event);
     if (event->reason() == Qt::MouseFocusReason) post::Focus(hwnd_);
   }
-  void inputMethodEvent(QInputMethodEvent* event) override { event->accept(); }
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    // Composed characters are typed into the core's field, never into the line edit.
+    if (!event->commitString().isEmpty()) {
+      bool dropped = false;
+      std::string bytes = Cp437::instance().fromUnicodeKeeping(event->commitString(), dropped);
+      if (!bytes.empty()) post::Typed(std::move(bytes));
+      if (dropped) post::Refused();
+    }
+    event->accept();
+  }
   void mousePressEvent(QMouseEvent* event) override {
     if (event->button() != Qt::MiddleButton) QLineEdit::mousePressEvent(event);
   }

@@ -66,14 +66,7 @@ void FrameMirror::sync(unsigned changes) {
     window_->raise();
     window_->activateWindow();
   }
-  if (changes & kChangeColors) {
-    if (auto color = PresParamColor(hwnd(), PP_BACKGROUNDCOLOR, PP_BACKGROUNDCOLORINDEX)) {
-      QPalette palette = window_->palette();
-      palette.setColor(QPalette::Window, *color);
-      window_->setPalette(palette);
-      window_->setAutoFillBackground(true);
-    }
-  }
+  if (changes & kChangeColors) ApplyBackgroundColor(*window_, hwnd());
 }
 
 void FrameMirror::childChanged(HWND child, unsigned changes) {

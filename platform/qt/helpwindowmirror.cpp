@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -13,12 +14,13 @@
 #include "platform/qt/coreview.h"
 #include "platform/qt/cp437.h"
 #include "platform/qt/helphtml.h"
+#include "platform/qt/mirrorhost.h"
 
 namespace pm::qt {
 
 namespace {
 
-// Closing the window by its title bar dismisses it in the core, which hides it.
+// Closing the window by its title bar or with Esc dismisses it in the core, which hides it.
 class HelpFrame : public QWidget {
  public:
   explicit HelpFrame(HWND hwnd) : QWidget(nullptr, Qt::Window), hwnd_(hwnd) {}
@@ -27,6 +29,13 @@ class HelpFrame : public QWidget {
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     post::HelpClose(hwnd_);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+      post::HelpClose(hwnd_);
+      return;
+    }
+    QWidget::keyPressEvent(event);
   }
 
  private:
@@ -39,7 +48,7 @@ HelpWindowMirror::HelpWindowMirror(HWND hwnd, MirrorHost& host) : WindowMirror(h
   window_ = new HelpFrame(hwnd);
   window_->setObjectName(QStringLiteral("helpWindow"));
   window_->setWindowIcon(AppIcon());
-  // It comes to the front without taking the keyboard from the window that asked for help.
+  // Whether it takes the keyboard when shown is the core's choice (its active window).
   window_->setAttribute(Qt::WA_ShowWithoutActivating);
   window_->resize(520, 440);
   auto* layout = new QVBoxLayout(window_);
@@ -57,6 +66,8 @@ HelpWindowMirror::HelpWindowMirror(HWND hwnd, MirrorHost& host) : WindowMirror(h
   browser_ = new QTextBrowser(window_);
   browser_->setOpenLinks(false);
   layout->addWidget(browser_);
+  // The keyboard starts in the page: the arrows scroll it, Tab goes from link to link.
+  window_->setFocusProxy(browser_);
   QObject::connect(contents, &QPushButton::clicked, window_, [hwnd] { post::HelpContents(hwnd); });
   QObject::connect(index, &QPushButton::clicked, window_, [hwnd] { post::HelpIndex(hwnd); });
   QObject::connect(backButton_, &QPushButton::clicked, window_, [hwnd] { post::HelpBack(hwnd); });
@@ -93,13 +104,21 @@ void HelpWindowMirror::sync(unsigned changes) {
   backButton_->setEnabled(help->canGoBack());
   forwardButton_->setEnabled(help->canGoForward());
   bool visible = (view::StyleOf(hwnd()) & WS_VISIBLE) != 0;
-  if ((changes & kChangeVisibility) && visible != window_->isVisible()) {
-    QWidget* working = QApplication::activeWindow();
+  if ((changes & kChangeVisibility) && visible != window_->isVisible())
     window_->setVisible(visible);
-    // Some platforms activate every window shown all the same: the keyboard goes straight back.
-    if (visible && working != nullptr && working != window_) working->activateWindow();
+  if ((changes & (kChangeVisibility | kChangeOrder)) && visible) {
+    // The core's order, not every change of it: a window activated in its place goes on top.
+    if (WinQueryWindow(HWND_DESKTOP, QW_TOP) == hwnd()) window_->raise();
+    const HWND active = WinQueryActiveWindow(HWND_DESKTOP);
+    if (active == hwnd()) {
+      window_->activateWindow();
+    } else if (QWidget* keeps = host().widgetOf(active);
+               keeps != nullptr && (changes & kChangeVisibility)) {
+      // Some platforms activate every window shown all the same: the keyboard stays where the
+      // core has it.
+      keeps->window()->activateWindow();
+    }
   }
-  if ((changes & (kChangeVisibility | kChangeOrder)) && visible) window_->raise();
 }
 
 }  // namespace pm::qt

@@ -73,7 +73,10 @@ bool KeyForwarder::keyPressed(QObject* watched, const QKeyEvent& key) {
   if (QMenuBar* bar = MenuBarOf(watched); bar != nullptr && IsAltLetter(key)) {
     if (ChooseMenuMnemonic(bar, AltLetterOf(key))) return true;
   }
-  if (auto k = TranslateKey(key)) post::Key(k->flags, k->character, k->virtualKey, k->scanCode);
+  if (auto k = TranslateKey(key))
+    post::Key(k->flags, k->character, k->virtualKey, k->scanCode);
+  else if (!key.text().isEmpty() && key.text()[0].isPrint())
+    post::Refused();  // a character code page 437 cannot hold
   return true;
 }
 

@@ -16,14 +16,7 @@ PlainMirror::PlainMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
 
 void PlainMirror::sync(unsigned changes) {
   syncChildBasics(changes);
-  if (changes & kChangeColors) {
-    if (auto color = PresParamColor(hwnd(), PP_BACKGROUNDCOLOR, PP_BACKGROUNDCOLORINDEX)) {
-      QPalette palette = widget_->palette();
-      palette.setColor(QPalette::Window, *color);
-      widget_->setPalette(palette);
-      widget_->setAutoFillBackground(true);
-    }
-  }
+  if (changes & kChangeColors) ApplyBackgroundColor(*widget_, hwnd());
 }
 
 }  // namespace pm::qt

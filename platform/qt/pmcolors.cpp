@@ -1,5 +1,8 @@
 #include "platform/qt/pmcolors.h"
 
+#include <QPalette>
+#include <QWidget>
+
 #include "platform/pm/gpi/colors.h"
 
 namespace pm::qt {
@@ -18,6 +21,21 @@ std::optional<QColor> PresParamColor(HWND hwnd, ULONG rgbId, ULONG indexId) {
       0)
     return std::nullopt;
   return QColor(static_cast<QRgb>(static_cast<ULONG>(value) & 0xFFFFFFu));
+}
+
+void ApplyBackgroundColor(QWidget& widget, HWND hwnd) {
+  const auto background = PresParamColor(hwnd, PP_BACKGROUNDCOLOR, PP_BACKGROUNDCOLORINDEX);
+  if (!background) return;
+  const QColor text = PresParamColor(hwnd, PP_FOREGROUNDCOLOR, PP_FOREGROUNDCOLORINDEX)
+                          .value_or(background->lightness() >= 128 ? Qt::black : Qt::white);
+  QPalette palette = widget.palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::Window, *background);
+    palette.setColor(group, QPalette::WindowText, text);
+  }
+  palette.setColor(QPalette::Disabled, QPalette::Window, *background);
+  widget.setPalette(palette);
+  widget.setAutoFillBackground(true);
 }
 
 }  // namespace pm::qt

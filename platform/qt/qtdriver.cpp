@@ -148,6 +148,7 @@ void QtDriver::beep(ULONG, ULONG) {
 }
 
 void QtDriver::alarm(ULONG) {
+  ++alarms_;
   if (IsUiThread() && app_) QApplication::beep();
 }
 
@@ -184,17 +185,16 @@ void QtDriver::dialogCharCell(LONG& cx, LONG& cy) {
   cy = cellCy_;
 }
 
-bool QtDriver::readClipboard(std::optional<std::string>& text) {
+bool QtDriver::readClipboard(std::optional<std::string>& text, bool& dropped) {
   if (!app_ || !IsUiThread()) return false;
   QString shown = QGuiApplication::clipboard()->text();
   if (shown.isNull()) {
     text.reset();
     return true;
   }
-  // Line breaks of other programs become the core's single line feed; characters code page
-  // 437 cannot hold make the text unusable, as if there were none.
+  // Line breaks of other programs become the core's single line feed.
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text = Cp437::instance().fromUnicode(shown);
+  text = Cp437::instance().fromUnicodeKeeping(shown, dropped);
   return true;
 }
 

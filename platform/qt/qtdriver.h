@@ -42,7 +42,7 @@ class QtDriver : public Driver {
   LONG systemValue(LONG index) override;
   void dialogCharCell(LONG& cx, LONG& cy) override;
 
-  bool readClipboard(std::optional<std::string>& text) override;
+  bool readClipboard(std::optional<std::string>& text, bool& dropped) override;
   bool writeClipboard(const std::optional<std::string>& text) override;
 
   // The widget that shows a core window (nullptr when none does); UI thread, for tests.
@@ -51,6 +51,8 @@ class QtDriver : public Driver {
   HWND windowOf(const QWidget* widget) const { return mirrors_.windowOf(widget); }
   // Applies the core's pending changes to the widgets now; UI thread, for tests.
   void flush();
+  // How often the alarm has sounded; for tests.
+  int alarmsSounded() const { return alarms_; }
   // The pop-up menu shown last (nullptr when none was); for tests.
   QMenu* popupMenuWidget() const { return popup_ ? popup_->menu() : nullptr; }
 
@@ -62,6 +64,7 @@ class QtDriver : public Driver {
   std::vector<char*> argv_;
   int argc_ = 0;
   std::unique_ptr<QApplication> app_;
+  int alarms_ = 0;
   EventPump pump_;
   MirrorHost mirrors_;
   std::unique_ptr<PopupMenuView> popup_;

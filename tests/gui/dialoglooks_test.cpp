@@ -8,6 +8,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
+#include <cstdlib>
+#include <iterator>
 
 #include "platform/qt/coreview.h"
 #include "resources/ids.h"
@@ -83,6 +86,51 @@ TEST(DialogLooks, ColourLabelsUnderlineTheirMnemonics) {
       ASSERT_NE(deck, nullptr);
       EXPECT_EQ(deck->textFormat(), Qt::PlainText);
     });
+  });
+}
+
+// Under a dark theme every label stands out from what lies behind it: a dialog with a fixed
+// background gives its labels a fixed text colour too.
+TEST(DialogLooks, LabelsStandOutFromTheirBackgroundUnderADarkTheme) {
+  struct Case {
+    const char* menu;
+    const char* item;
+    const char* title;
+  };
+  const Case cases[] = {{"&New", "", "New Card"},
+                        {"&Find", "", "Find Card"},
+                        {"&Options", "&Colors...", "Configure Colors"},
+                        {"&Help", "&Product information", "Product information"}};
+  gui::GuiProgram program(gui::Deck{{"Adams", "Ann"}});
+  program.run([&] {
+    OnUi([] {
+      QPalette dark;
+      dark.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+      dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+      dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+      dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+      dark.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
+      dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+      QApplication::setPalette(dark);
+    });
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.title);
+      HWND dialog = OpenDialog(c.menu, c.item, c.title);
+      OnUi([dialog] {
+        for (QLabel* label : gui::WidgetOf(dialog)->findChildren<QLabel*>()) {
+          if (!label->isVisible() || label->text().isEmpty()) continue;
+          const QColor text = label->palette().color(label->foregroundRole());
+          const QColor behind = label->palette().color(QPalette::Window);
+          EXPECT_GT(std::abs(text.lightness() - behind.lightness()), 100)
+              << label->text().toStdString() << ": " << text.name().toStdString() << " on "
+              << behind.name().toStdString();
+        }
+      });
+      if (&c == &cases[std::size(cases) - 1]) break;  // the program ends with it open
+      OnUi([dialog] { gui::WidgetOf(dialog)->close(); });
+      WaitUntil([&] { return !gui::WidgetOf(dialog) || !gui::WidgetOf(dialog)->isVisible(); },
+                "dialog put away");
+    }
   });
 }
 

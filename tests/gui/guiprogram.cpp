@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -232,6 +233,17 @@ void TypeText(const QString& text) {
       QTest::sendKeyEvent(QTest::Click, window, key, QString(c), Qt::NoModifier);
     });
   }
+}
+
+void CommitText(const QString& text) {
+  OnUi([&] {
+    if (FocusWindowOrFail() == nullptr) return;
+    QObject* target = QGuiApplication::focusObject();
+    ASSERT_NE(target, nullptr) << "no focus object for the input method";
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(target, &event);
+  });
 }
 
 void ClickThroughWindow(QWidget* widget) {

@@ -93,6 +93,8 @@ void Click(QWidget* widget);
 // no window has the focus.
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void TypeText(const QString& text);
+// An input method's commit (a dead key's or a compose sequence's outcome) to Qt's focus object.
+void CommitText(const QString& text);
 // A click through the window system at the middle of a widget: the widget's top-level window
 // decides what is under the pointer, as it does for a real click.
 void ClickThroughWindow(QWidget* widget);

@@ -1,4 +1,5 @@
-// The help window: the contents, a link followed, back and forward, all with the mouse.
+// The help window: the contents, a link followed, back and forward, with the mouse and with the
+// keyboard.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,10 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 
+#include <QGuiApplication>
+#include <QWindow>
+
+#include "base/shared.h"
 #include "platform/pm/help/helpwindow.h"
 #include "tests/gui/guiprogram.h"
 
@@ -66,6 +71,54 @@ TEST(HelpWindow, ContentsLinksBackAndForward) {
         if (b->text() == "&Forward") return b->isEnabled();
       return true;
     }));
+  });
+}
+
+// Asked for from the main window, help takes the keyboard: Tab reaches a link, Return follows
+// it, Esc puts the window away and the keyboard goes back where it was.
+TEST(HelpWindow, AskedForFromTheMainWindowItTakesTheKeyboard) {
+  struct Case {
+    const char* how;
+    std::function<void()> ask;
+  };
+  const Case cases[] = {
+      {"F1", [] { gui::PressKey(Qt::Key_F1); }},
+      {"Help menu",
+       [] {
+         OnUi([] { gui::ClickMenuBarItem("&Help"); });
+         WaitUntil([] { return gui::OpenMenu() != nullptr; }, "Help menu");
+         OnUi([] { gui::ClickOpenMenuItem("Help &index"); });
+       }},
+  };
+  gui::GuiProgram program(gui::Deck{{"Adams", "Ann"}});
+  program.run([&] {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.how);
+      WaitUntil([] { return WinQueryFocus(HWND_DESKTOP) == hwndNotebook; }, "keys in the notebook");
+      c.ask();
+      WaitUntil([] { return HelpWindow() != nullptr && !Heading().isEmpty(); }, "help shown");
+      WaitUntil([] { return QGuiApplication::focusWindow() == HelpWindow()->windowHandle(); },
+                "the keyboard in the help window");
+      EXPECT_EQ(gui::AskUi<HWND>([] { return WinQueryActiveWindow(HWND_DESKTOP); }),
+                gui::AskUi<HWND>([] { return gui::Driver().windowOf(HelpWindow()); }));
+
+      const QString before = gui::AskUi<QString>(Heading);
+      gui::PressKey(Qt::Key_Tab);
+      EXPECT_TRUE(gui::AskUi<bool>([] {
+        QTextBrowser* browser = HelpWindow()->findChild<QTextBrowser*>();
+        return browser->hasFocus() && browser->textCursor().charFormat().isAnchor();
+      })) << "Tab goes to a link";
+      gui::PressKey(Qt::Key_Return);
+      WaitUntil([&] { return Heading() != before; }, "the link followed");
+
+      gui::PressKey(Qt::Key_Escape);
+      WaitUntil([] { return HelpWindow() == nullptr; }, "help put away");
+      EXPECT_EQ(gui::AskUi<HWND>([] { return WinQueryFocus(HWND_DESKTOP); }),
+                gui::AskUi<HWND>([] { return hwndNotebook; }));
+      WaitUntil(
+          [] { return QGuiApplication::focusWindow() == gui::WidgetOf(hwndFrame)->windowHandle(); },
+          "the keyboard back in the main window");
+    }
   });
 }
 

@@ -67,8 +67,9 @@ TEST(Clipboard, AClipboardThatRefusesCannotBeOpenedReadOrWritten) {
 // A desktop clipboard, as the Qt driver keeps one.
 class DesktopClipboardDriver : public pm::NullDriver {
  public:
-  bool readClipboard(std::optional<std::string>& text) override {
+  bool readClipboard(std::optional<std::string>& text, bool& dropped) override {
     text = desktop;
+    dropped = false;
     return true;
   }
   bool writeClipboard(const std::optional<std::string>& text) override {

@@ -9,10 +9,11 @@
 
 namespace {
 
-std::optional<std::string> ReadText() {
-  std::optional<std::string> text;
-  if (pm::IsUiThread() && pm::CurrentDriver().readClipboard(text)) return text;
-  return pm::ClipboardStore::Instance().text();
+pm::ClipboardPaste ReadText() {
+  pm::ClipboardPaste paste;
+  if (pm::IsUiThread() && pm::CurrentDriver().readClipboard(paste.text, paste.dropped))
+    return paste;
+  return {pm::ClipboardStore::Instance().text(), false};
 }
 
 void WriteText(const std::optional<std::string>& text) {
@@ -24,9 +25,13 @@ void WriteText(const std::optional<std::string>& text) {
 
 namespace pm {
 
-std::optional<std::string> ClipboardText() {
-  if (ClipboardStore::Instance().refusing()) return std::nullopt;
+ClipboardPaste ClipboardTextToPaste() {
+  if (ClipboardStore::Instance().refusing()) return {};
   return ReadText();
+}
+
+std::optional<std::string> ClipboardText() {
+  return ClipboardTextToPaste().text;
 }
 
 void SetClipboardText(const std::string& text) {

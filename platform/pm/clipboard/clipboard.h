@@ -7,6 +7,14 @@
 
 namespace pm {
 
+// The text to paste; `dropped` when the desktop's clipboard held characters code page 437 cannot
+// hold, which are left out of it.
+struct ClipboardPaste {
+  std::optional<std::string> text;
+  bool dropped = false;
+};
+
+ClipboardPaste ClipboardTextToPaste();
 std::optional<std::string> ClipboardText();
 void SetClipboardText(const std::string& text);
 

@@ -33,10 +33,11 @@ void Copy(const EntryField& field) {
 }
 
 bool Paste(EntryField& field) {
-  const std::optional<std::string> text = ClipboardText();
-  if (!text) return false;
+  const ClipboardPaste paste = ClipboardTextToPaste();
+  if (paste.dropped) WinAlarm(HWND_DESKTOP, WA_WARNING);
+  if (!paste.text) return false;
   // A single-line field takes the clipboard's first line.
-  return field.edit().replaceSelection(text->substr(0, text->find_first_of("\r\n")));
+  return field.edit().replaceSelection(paste.text->substr(0, paste.text->find_first_of("\r\n")));
 }
 
 // The editing keys; false for a key the field leaves to its owner.

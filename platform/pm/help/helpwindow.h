@@ -45,6 +45,10 @@ class HelpWindow : public WindowObject {
   }
   HWND activeWindow() const { return active_; }
   void setActiveWindow(HWND hwnd) { active_ = hwnd; }
+  // The window that was active before the help window took the keyboard; it has it back when
+  // the help window is put away.
+  HWND keyboardFrom() const { return keyboardFrom_; }
+  void setKeyboardFrom(HWND hwnd) { keyboardFrom_ = hwnd; }
 
   // False when the library has no such panel; 0 is the help window's own panel on using help.
   bool showPanel(USHORT id);
@@ -71,6 +75,7 @@ class HelpWindow : public WindowObject {
   std::shared_ptr<const HelpLibrary> library_;
   std::string title_;
   bool showPanelIds_ = false;
+  HWND keyboardFrom_ = NULLHANDLE;
   Page current_;
   std::vector<Page> history_;
   std::vector<Page> forward_;

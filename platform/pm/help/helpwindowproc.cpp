@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/pm/help/associations.h"
 #include "platform/pm/help/helpwindow.h"
 #include "platform/pm/help/libraryload.h"
 #include "platform/pm/help/request.h"
@@ -18,11 +19,24 @@ MRESULT Result(ULONG code) {
   return MRFROMLONG(code);
 }
 
-// The help window comes to the front but leaves the keyboard where it is: the user reads the
-// help beside the window that asked for it and goes on typing there.
+// The help window comes to the front. Asked for from the window the help belongs to, it takes
+// the keyboard, so that it can be scrolled and its links followed without the mouse; asked for
+// from a dialog, it leaves the keyboard there: the user reads the help beside the dialog and goes
+// on typing in it.
 void Show(HWND hwnd) {
+  const HWND active = WinQueryActiveWindow(HWND_DESKTOP);
+  const bool takeKeyboard = active != NULLHANDLE && AssociatedHelp(active) == hwnd;
   WinShowWindow(hwnd, TRUE);
-  WinSetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+  WinSetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER | (takeKeyboard ? SWP_ACTIVATE : 0));
+}
+
+// Put away with the keyboard, it gives the keyboard back to the window that had it before.
+void Hide(HWND hwnd, const HelpWindow& help) {
+  const bool active = WinQueryActiveWindow(HWND_DESKTOP) == hwnd;
+  WinShowWindow(hwnd, FALSE);
+  const HWND back = help.keyboardFrom();
+  if (active && WinIsWindow(NULLHANDLE, back) && WinIsWindowVisible(back))
+    WinSetWindowPos(back, HWND_TOP, 0, 0, 0, 0, SWP_ACTIVATE | SWP_ZORDER);
 }
 
 MRESULT DisplayPanel(HWND hwnd, HelpWindow& help, USHORT panel) {
@@ -95,7 +109,7 @@ MRESULT HelpWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       Show(hwnd);
       return Result(0);
     case HM_DISMISS_WINDOW:
-      WinShowWindow(hwnd, FALSE);
+      Hide(hwnd, *help);
       return Result(0);
     case HM_SET_ACTIVE_WINDOW:
       help->setActiveWindow(HWNDFROMMP(mp1));
@@ -115,8 +129,11 @@ MRESULT HelpWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       // F1 in the help window is help on using it.
       return DisplayPanel(hwnd, *help, 0);
     case WM_CLOSE:
-      WinShowWindow(hwnd, FALSE);
+      Hide(hwnd, *help);
       return Result(0);
+    case WM_ACTIVATE:
+      if (SHORT1FROMMP(mp1)) help->setKeyboardFrom(HWNDFROMMP(mp2));
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
     default:
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }

@@ -29,10 +29,15 @@ ULONG MleCopy(Mle& mle) {
 
 ULONG MlePaste(Mle& mle) {
   if (mle.readOnly()) return 0;
-  std::optional<std::string> text = ClipboardText();
-  if (!text || text->empty()) return 0;
+  const ClipboardPaste paste = ClipboardTextToPaste();
+  const std::optional<std::string>& text = paste.text;
+  if (!text || text->empty()) {
+    if (paste.dropped) WinAlarm(HWND_DESKTOP, WA_WARNING);
+    return 0;
+  }
   ULONG inserted = mle.editor().paste(*text);
-  if (inserted < text->size()) WinAlarm(HWND_DESKTOP, WA_WARNING);
+  // Once for the paste, whether characters were left out or did not fit.
+  if (paste.dropped || inserted < text->size()) WinAlarm(HWND_DESKTOP, WA_WARNING);
   mle.changed(kTextChange);
   return inserted;
 }
