@@ -24,8 +24,10 @@ struct Outcome {
 
 constexpr const char* kWithErrors = "2>&1";
 
-// A program that starts where it should have refused or answered is ended after this long.
-constexpr const char* kUnlessItEnds = "timeout 20 ";
+// A program that starts where it should have refused or answered is ended after this long. In the
+// foreground, timeout hands a signal it gets to the program once; otherwise it signals the whole
+// group as well, and the program takes the second signal for an impatient user's.
+constexpr const char* kUnlessItEnds = "timeout --foreground 20 ";
 
 // Runs the program with these options and redirections (by default, standard error is dropped).
 Outcome RunTessary(const std::string& options, const char* redirections = "2>/dev/null") {
