@@ -8,7 +8,6 @@
 #include <cstdlib>
 
 namespace os {
-namespace {
 
 std::filesystem::path HomeFolder() {
   if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') return home;
@@ -17,8 +16,6 @@ std::filesystem::path HomeFolder() {
   }
   return "/";
 }
-
-}  // namespace
 
 std::filesystem::path UserConfigFolder() {
   if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && config[0] == '/') {
