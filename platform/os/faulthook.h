@@ -14,10 +14,10 @@ enum class WriteFault {
 
 // The steps of a save besides its writes, each of which a test can make fail.
 enum class SaveStep {
-  kBackup,         // the backup copy taken before a file is written in place
-  kInPlaceWrite,   // writing the new contents over the file
-  kInPlaceFlush,   // flushing the file written in place
-  kLinkNewFile,    // giving a new file its name
+  kBackup,        // the backup copy taken before a file is written in place
+  kInPlaceWrite,  // writing the new contents over the file
+  kInPlaceFlush,  // flushing the file written in place
+  kLinkNewFile,   // giving a new file its name
   kStepCount,
 };
 

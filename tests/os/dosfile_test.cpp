@@ -14,36 +14,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/os/faulthook.h"
+#include "tests/os/support/handles.h"
 #include "tests/os/support/scratchdir.h"
 
 namespace {
 
 using os::WriteFault;
-using tessary::testing::ReadFileBytes;
-using tessary::testing::ScratchDir;
-using tessary::testing::WriteFileBytes;
-
-constexpr ULONG kReadFlags = OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_FAIL_IF_NEW;
-constexpr ULONG kReadMode = OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY;
-constexpr ULONG kWriteFlags = OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS;
-constexpr ULONG kWriteMode = OPEN_SHARE_DENYNONE | OPEN_ACCESS_WRITEONLY;
-
-APIRET Open(const std::string& path, ULONG flags, ULONG mode, HFILE* file, ULONG* action) {
-  return DosOpen(path.c_str(), file, action, 0, FILE_NORMAL, flags, mode, nullptr);
-}
-
-// Opens for writing as a save does, writes `bytes` and closes; returns the close's result.
-APIRET WriteThroughHandle(const std::string& path, const std::string& bytes) {
-  HFILE file = NULLHANDLE;
-  ULONG action = 0;
-  if (const APIRET rc = Open(path, kWriteFlags, kWriteMode, &file, &action); rc != NO_ERROR) {
-    return rc;
-  }
-  ULONG written = 0;
-  EXPECT_EQ(DosWrite(file, bytes.data(), static_cast<ULONG>(bytes.size()), &written), NO_ERROR);
-  EXPECT_EQ(written, bytes.size());
-  return DosClose(file);
-}
+using namespace tessary::testing;
 
 struct stat StatOf(const std::string& path) {
   struct stat st {};
