@@ -97,6 +97,10 @@ constexpr USHORT IDMSG_SAVECHANGES = 30;
 constexpr USHORT IDMSG_DELETECARD = 33;
 constexpr USHORT IDMSG_DECKFULL = 34;
 constexpr USHORT IDMSG_NOCURRENTCARD = 35;
+constexpr USHORT IDMSG_FILECHANGED = 36;
+constexpr USHORT IDMSG_FILEINUSE = 37;
+constexpr USHORT IDMSG_NOTACARDFILE = 38;
+constexpr USHORT IDMSG_NOTAFILE = 39;
 
 // Help tables: the main table and the subtables of the two windows it names.
 constexpr USHORT ID_HELPTABLE = 1000;

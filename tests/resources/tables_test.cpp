@@ -72,6 +72,10 @@ TEST(ResourceTables, MessageTable) {
       {33, "Delete the current card?"},
       {34, "Cannot insert card.  The database for this file is full."},
       {35, "There is no current card to print."},
+      {36, "The file %1 has been changed by another program.  Do you want to overwrite it?"},
+      {37, "The file %1 is already open in another copy of Tessary."},
+      {38, "The file %1 is not a card file."},
+      {39, "%1 is not a regular file.  Cards can be kept only in a regular file."},
   };
   const auto actual = AsMap(R().messages, R().messageCount);
   EXPECT_EQ(actual, expected);

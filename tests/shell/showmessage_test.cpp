@@ -57,9 +57,9 @@ class ShowMessageTest : public testing::Test {
 };
 
 TEST_F(ShowMessageTest, UnknownMessageSoundsOneAlarmAndShowsNothing) {
-  // 12 lies between two messages of the table, 36 past its end; the alarm flag makes no second
+  // 12 lies between two messages of the table, 40 past its end; the alarm flag makes no second
   // alarm.
-  const std::vector<Call> calls = {{12, MB_ERROR, FALSE}, {12, MB_ERROR, TRUE}, {36, 0, TRUE}};
+  const std::vector<Call> calls = {{12, MB_ERROR, FALSE}, {12, MB_ERROR, TRUE}, {40, 0, TRUE}};
   std::vector<Outcome> outcomes;
   HWND owner = NULLHANDLE;
   bool boxSeen = false;
