@@ -5,3 +5,5 @@
 #include "platform/pm/pmwin.h"
 
 ULONG ShowMessage(HWND owner, ULONG messageId, ULONG style, BOOL alarm);
+// The same, with `name` in place of the message's "%1" (a file's name, for instance).
+ULONG ShowMessageNaming(HWND owner, ULONG messageId, ULONG style, BOOL alarm, PCSZ name);

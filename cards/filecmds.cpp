@@ -10,6 +10,7 @@
 #include "cards/cardfile.h"
 #include "cards/cardtable.h"
 #include "platform/os/filetype.h"
+#include "platform/os/openfilelock.h"
 #include "platform/os/traceoutput.h"
 #include "prefs/settings.h"
 #include "resources/ids.h"
@@ -52,6 +53,69 @@ void SetCurrentFileName(const char* name, std::size_t size) {
   CopyFieldText(currentFileName, sizeof currentFileName, name, size);
 }
 
+// Holds the current file's lock, telling the user when another copy of the program holds it.
+void ClaimCurrentFile(bool tell) {
+  if (currentFileName[0] == '\0') {
+    os::UnlockOpenFile();
+    return;
+  }
+  if (os::LockOpenFile(currentFileName) == os::OpenFileLock::kHeldElsewhere && tell) {
+    ShowMessageNaming(hwndClient, IDMSG_FILEINUSE, MB_WARNING | MB_OK, FALSE, currentFileName);
+  }
+}
+
+// Makes the file just read the current one.
+void MakeCurrent(const char* name, std::size_t size, const os::FileIdentity& identity) {
+  if (name != currentFileName) SetCurrentFileName(name, size);
+  currentFileIdentity = identity;
+  ClaimCurrentFile(true);
+}
+
+}  // namespace
+
+void AdoptCurrentFile(const char* name, std::size_t size) {
+  os::FileIdentity now{};
+  os::IdentityOfPath(name, &now);
+  MakeCurrent(name, size, now);
+}
+
+namespace {
+
+// Tells why a file was not read: the message for a file that could not be opened, or one that
+// names the file that is no card file.
+void ShowReadRefusal(CardFileError error, PCSZ name, ULONG cannotOpen) {
+  if (error == CardFileError::NotAFile) {
+    ShowMessageNaming(hwndClient, IDMSG_NOTAFILE, MB_ERROR, FALSE, name);
+  } else if (error == CardFileError::NotACardFile) {
+    ShowMessageNaming(hwndClient, IDMSG_NOTACARDFILE, MB_ERROR, FALSE, name);
+  } else if (cannotOpen != 0) {
+    ShowMessage(hwndClient, cannotOpen, MB_ERROR, FALSE);
+  }
+}
+
+enum class Overwrite { Go, SaveAs, Stop };
+
+// Asks before a save overwrites a file that another program changed, replaced or made since this
+// one last read or wrote it. A question that cannot be shown overwrites nothing.
+Overwrite ConfirmOverwrite() {
+  os::FileIdentity now;
+  if (os::IdentityOfPath(currentFileName, &now) != 0 || !now.exists || now == currentFileIdentity) {
+    return Overwrite::Go;
+  }
+  const ULONG answer = ShowMessageNaming(hwndClient, IDMSG_FILECHANGED, MB_QUERY | MB_YESNOCANCEL,
+                                         FALSE, currentFileName);
+  if (answer == MBID_YES) return Overwrite::Go;
+  return answer == MBID_NO ? Overwrite::SaveAs : Overwrite::Stop;
+}
+
+// Removes the empty file the Save-as check made, if it is still that file, after its save failed.
+void RemoveProbedFile(const char* name, const os::FileIdentity& probed) {
+  os::FileIdentity now;
+  if (os::IdentityOfPath(name, &now) == 0 && now.exists && now == probed && now.size == 0) {
+    DosDelete(name);
+  }
+}
+
 // Probes a name for Save as with the writing flags of the card file, creating it when it does
 // not exist. FALSE when it cannot be opened; *created tells a new file from an existing one.
 bool ProbeSaveName(const char* name, bool* created) {
@@ -80,6 +144,8 @@ SaveOffer OfferToSaveChanges() {
 void FileNew() {
   if (!GoesOn(OfferToSaveChanges())) return;
   currentFileName[0] = '\0';
+  currentFileIdentity = os::FileIdentity{};
+  ClaimCurrentFile(false);
   maxTabWidth = 0;
   UpdateTitle(hwndFrame);
   std::memset(&cardTable, 0, sizeof cardTable);
@@ -106,14 +172,18 @@ void FileOpen() {
   if (!RunFileDialog(&dialog)) return;
 
   ULONG bytesRead = 0;
+  CardFileStatus status{};
   // A name that does not fit currentFileName is refused rather than cut to another file's.
-  if (!FieldHoldsText(dialog.szFullFile, sizeof dialog.szFullFile) ||
-      !ReadCardFile(dialog.szFullFile, &bytesRead)) {
+  if (!FieldHoldsText(dialog.szFullFile, sizeof dialog.szFullFile)) {
     ShowMessage(hwndClient, IDMSG_CANNOTOPENINPUTFILE, MB_ERROR, FALSE);
     return;
   }
+  if (!ReadCardFile(dialog.szFullFile, &bytesRead, &status)) {
+    ShowReadRefusal(status.error, dialog.szFullFile, IDMSG_CANNOTOPENINPUTFILE);
+    return;
+  }
   EditorCardsReplaced();
-  SetCurrentFileName(dialog.szFullFile, sizeof dialog.szFullFile);
+  MakeCurrent(dialog.szFullFile, sizeof dialog.szFullFile, status.identity);
   WriteTraceLine("%d Cards %d BytesRead", static_cast<int>(cardTable.count),
                  static_cast<int>(bytesRead));
   maxTabWidth = 0;
@@ -126,10 +196,17 @@ BOOL FileSave() {
   if (currentFileName[0] == '\0') return FileSaveAs();
   // The file gets what the user sees, including the notes being typed on the card on top.
   CommitCurrentNotes();
-  if (!WriteCardFile(currentFileName)) {
+  const Overwrite overwrite = ConfirmOverwrite();
+  if (overwrite == Overwrite::Stop) return FALSE;
+  if (overwrite == Overwrite::SaveAs) return FileSaveAs();
+  os::FileIdentity written;
+  if (!WriteCardFile(currentFileName, &written)) {
     ShowMessage(hwndClient, IDMSG_CANNOTOPENOUTPUTFILE, MB_ERROR, FALSE);
     return FALSE;
   }
+  currentFileIdentity = written;
+  // A replaced file is a new one to lock.
+  ClaimCurrentFile(false);
   // A name from the command line whose file did not exist yet is named only once it is written.
   UpdateTitle(hwndFrame);
   deckModified = FALSE;
@@ -139,9 +216,9 @@ BOOL FileSave() {
 BOOL FileSaveAs() {
   char name[CCHMAXPATH];
   CopyFieldText(name, sizeof name, currentFileName, sizeof currentFileName);
+  bool created = false;
   for (;;) {
     if (!GetSaveAsName(name)) return FALSE;
-    bool created = false;
     if (!ProbeSaveName(name, &created)) {
       ShowMessage(hwndClient, IDMSG_CANNOTOPENOUTPUTFILE, MB_ERROR, FALSE);
       return FALSE;
@@ -152,8 +229,13 @@ BOOL FileSaveAs() {
     if (answer == MBID_CANCEL) return FALSE;
   }
   SetCurrentFileName(name, sizeof name);
+  // The user chose to write this file as it is now.
+  os::IdentityOfPath(currentFileName, &currentFileIdentity);
+  const os::FileIdentity probed = currentFileIdentity;
   UpdateTitle(hwndFrame);
-  return FileSave();
+  if (FileSave()) return TRUE;
+  if (created) RemoveProbedFile(name, probed);
+  return FALSE;
 }
 
 BOOL GetSaveAsName(char* name) {
@@ -188,9 +270,20 @@ void LoadStartupFile() {
     nameSize = sizeof blob.lastFile;
   }
   ULONG bytesRead = 0;
-  if (!ReadCardFile(name, &bytesRead)) return;
+  CardFileStatus status{};
+  if (!ReadCardFile(name, &bytesRead, &status)) {
+    os::FileIdentity there;
+    os::IdentityOfPath(name, &there);
+    // A name where no file is yet stays current, so that Save makes the file; a file that is
+    // there and was refused is never written over without the user naming it.
+    if (!there.exists && status.error == CardFileError::CannotOpen) return;
+    ShowReadRefusal(status.error, name, IDMSG_CANNOTOPENINPUTFILE);
+    currentFileName[0] = '\0';
+    UpdateTitle(hwndFrame);
+    return;
+  }
   EditorCardsReplaced();
-  if (name != currentFileName) SetCurrentFileName(name, nameSize);
+  MakeCurrent(name, nameSize, status.identity);
   WriteTraceLine("%d Cards %d BytesRead\n", static_cast<int>(cardTable.count),
                  static_cast<int>(bytesRead));
   for (LONG i = 0; i < cardTable.count; ++i) {

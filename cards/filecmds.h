@@ -26,6 +26,9 @@ void FileOpen();
 BOOL FileSave();
 BOOL FileSaveAs();
 void LoadStartupFile();
+// Makes the named file the current one without reading it (a recovered deck of that file): its
+// identity is taken as it stands, so a later save asks only about changes made after this.
+void AdoptCurrentFile(const char* name, std::size_t size);
 // Shows the Save-as dialog with `name` (260 bytes) proposed; TRUE with the chosen name in it.
 BOOL GetSaveAsName(char* name);
 void UpdateTitle(HWND frame);

@@ -101,6 +101,10 @@ constexpr USHORT IDMSG_NOPRINTER = 36;
 constexpr USHORT IDMSG_CANNOTOPENPRINTER = 37;
 constexpr USHORT IDMSG_PRINTREFUSED = 38;
 constexpr USHORT IDMSG_RESTORERECOVERY = 39;
+constexpr USHORT IDMSG_FILECHANGED = 40;
+constexpr USHORT IDMSG_FILEINUSE = 41;
+constexpr USHORT IDMSG_NOTACARDFILE = 42;
+constexpr USHORT IDMSG_NOTAFILE = 43;
 
 // Help tables: the main table and the subtables of the two windows it names.
 constexpr USHORT ID_HELPTABLE = 1000;

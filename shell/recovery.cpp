@@ -275,7 +275,7 @@ void RestoreLeftover() {
                   sizeof image.notes);
   cardTable = image.deck;
   EditorCardsReplaced();
-  CopyFieldText(currentFileName, sizeof currentFileName, image.fileName, sizeof image.fileName);
+  AdoptCurrentFile(image.fileName, sizeof image.fileName);
   maxTabWidth = 0;
   PostToWorker(UM_REBUILD_NOTEBOOK, MPVOID, MPVOID);
   UpdateTitle(hwndFrame);

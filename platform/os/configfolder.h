@@ -10,6 +10,8 @@ namespace os {
 std::filesystem::path HomeFolder();
 
 std::filesystem::path UserConfigFolder();
+// $HOME when it is an absolute path, otherwise the user's home from the password file, or "/".
+std::filesystem::path HomeFolder();
 
 // Creates the folder and any missing parents, each new one readable by its owner only. True when
 // the folder exists afterwards.

@@ -10,18 +10,15 @@
 
 #include "platform/os/errnomap.h"
 #include "platform/os/extattr.h"
-#include "platform/os/filecopy.h"
 #include "platform/os/filetable.h"
 #include "platform/os/linktarget.h"
 #include "platform/os/opentarget.h"
-#include "platform/os/replacementfile.h"
+#include "platform/os/savepath.h"
 
 using os::ApiretFromErrno;
 using os::FileTable;
 using os::OpenedTarget;
 using os::OpenFile;
-using os::ReplacementFile;
-using os::UniqueFd;
 
 namespace {
 
@@ -55,55 +52,6 @@ class CreatedFileGuard {
   const char* path_;
 };
 
-// A descriptor that reads the file `opened` has open, which a write-only open cannot.
-APIRET ReaderOf(const std::string& target, const OpenedTarget& opened, int access, UniqueFd* reader,
-                int* fd) {
-  if (access == O_RDWR) {
-    *fd = opened.fd.Get();
-    return NO_ERROR;
-  }
-  reader->Reset(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!reader->Valid()) return ApiretFromErrno(errno, ERROR_ACCESS_DENIED);
-  struct stat a {};
-  struct stat b {};
-  if (::fstat(opened.fd.Get(), &a) != 0 || ::fstat(reader->Get(), &b) != 0 ||
-      a.st_dev != b.st_dev || a.st_ino != b.st_ino) {
-    return ERROR_ACCESS_DENIED;
-  }
-  *fd = reader->Get();
-  return NO_ERROR;
-}
-
-// Fills the copy that a handle for writing works on: what the file holds now, unless the file
-// was just created or is to be truncated, in which case it starts with cbFile zero bytes.
-APIRET PrepareReplacement(ReplacementFile& replacement, const std::string& target,
-                          const OpenedTarget& opened, int access, mode_t mode, bool truncate,
-                          ULONG cbFile, bool* changed) {
-  if (const int err = replacement.Create(target, mode); err != 0) {
-    return ApiretFromErrno(err, ERROR_ACCESS_DENIED);
-  }
-  *changed = truncate;
-  if (opened.created || truncate) {
-    if (cbFile > 0) {
-      if (::ftruncate(replacement.Fd(), cbFile) != 0) {
-        return ApiretFromErrno(errno, ERROR_DISK_FULL);
-      }
-      *changed = true;
-    }
-    return NO_ERROR;
-  }
-  UniqueFd reader;
-  int from = -1;
-  if (const APIRET rc = ReaderOf(target, opened, access, &reader, &from); rc != NO_ERROR) {
-    return rc;
-  }
-  if (const int err = os::CopyContents(from, replacement.Fd()); err != 0) {
-    return ApiretFromErrno(err, ERROR_READ_FAULT);
-  }
-  os::CopyExtendedAttributes(from, replacement.Fd());
-  return NO_ERROR;
-}
-
 APIRET OpenResolved(const std::string& target, ULONG cbFile, ULONG ulAttribute, ULONG fsOpenFlags,
                     ULONG fsOpenMode, PEAOP2 peaop2, std::shared_ptr<OpenFile>* file,
                     ULONG* action) {
@@ -111,38 +59,49 @@ APIRET OpenResolved(const std::string& target, ULONG cbFile, ULONG ulAttribute, 
   const OpenFile::Access allowed{access != O_WRONLY, access != O_RDONLY};
   const bool truncate = (fsOpenFlags & 0x0Fu) == OPEN_ACTION_REPLACE_IF_EXISTS;
   const mode_t createMode = (ulAttribute & FILE_READONLY) ? 0444 : 0666;
+  const bool writing = access != O_RDONLY;
   OpenedTarget opened;
-  if (const APIRET rc = os::OpenTarget(target, fsOpenFlags, access, createMode, &opened);
+  // A file opened for writing comes into being only when its first version is complete.
+  if (const APIRET rc = os::OpenTarget(target, fsOpenFlags, access, createMode, !writing, &opened);
       rc != NO_ERROR) {
     return rc;
   }
   // A file this call created is taken away again if the open fails after all.
-  CreatedFileGuard guard(opened.created ? target.c_str() : nullptr);
+  CreatedFileGuard guard(opened.created && opened.fd.Valid() ? target.c_str() : nullptr);
   struct stat st {};
-  if (::fstat(opened.fd.Get(), &st) != 0) return ApiretFromErrno(errno, ERROR_ACCESS_DENIED);
-  if (S_ISDIR(st.st_mode)) return ERROR_ACCESS_DENIED;
+  if (opened.fd.Valid()) {
+    if (::fstat(opened.fd.Get(), &st) != 0) return ApiretFromErrno(errno, ERROR_ACCESS_DENIED);
+    if (S_ISDIR(st.st_mode)) return ERROR_ACCESS_DENIED;
+  }
 
   int fd = opened.fd.Get();
-  if (access != O_RDONLY && S_ISREG(st.st_mode)) {
-    auto replacement = std::make_unique<ReplacementFile>();
+  if (writing && (!opened.fd.Valid() || S_ISREG(st.st_mode))) {
+    std::unique_ptr<os::NewVersion> version;
     bool changed = false;
-    if (const APIRET rc = PrepareReplacement(*replacement, target, opened, access,
-                                             st.st_mode & 07777, truncate, cbFile, &changed);
+    const os::VersionRequest request{access, createMode, truncate, cbFile};
+    if (const APIRET rc = os::PrepareNewVersion(target, opened, opened.created ? nullptr : &st,
+                                                request, &version, &changed);
         rc != NO_ERROR) {
       return rc;
     }
-    fd = replacement->Fd();
     // Attributes given at open are part of the new version, written or not.
-    changed = changed || (peaop2 != nullptr && peaop2->fpFEA2List != nullptr);
-    *file = std::make_shared<OpenFile>(std::move(replacement), allowed, changed);
-  } else {
-    *file = std::make_shared<OpenFile>(std::move(opened.fd), allowed);
-  }
-  if (peaop2 != nullptr && peaop2->fpFEA2List != nullptr) {
-    if (const APIRET rc = os::SetAttributeList({nullptr, fd}, peaop2->fpFEA2List, &peaop2->oError);
-        rc != NO_ERROR) {
-      return rc;
+    if (peaop2 != nullptr && peaop2->fpFEA2List != nullptr) {
+      if (const APIRET rc = version->SetAttributes(peaop2->fpFEA2List, &peaop2->oError);
+          rc != NO_ERROR) {
+        return rc;
+      }
+      changed = true;
     }
+    *file = std::make_shared<OpenFile>(std::move(version), allowed, changed);
+  } else {
+    if (peaop2 != nullptr && peaop2->fpFEA2List != nullptr) {
+      if (const APIRET rc =
+              os::SetAttributeList({nullptr, fd}, peaop2->fpFEA2List, &peaop2->oError);
+          rc != NO_ERROR) {
+        return rc;
+      }
+    }
+    *file = std::make_shared<OpenFile>(std::move(opened.fd), allowed);
   }
   guard.Keep();
   *action = opened.created ? FILE_CREATED : truncate ? FILE_TRUNCATED : FILE_EXISTED;
@@ -195,4 +154,24 @@ APIRET DosClose(HFILE hf) {
   const auto file = FileTable::Instance().Take(hf);
   if (!file) return ERROR_INVALID_HANDLE;
   return file->Close();
+}
+
+APIRET DosQueryHType(HFILE hf, PULONG pType, PULONG pAttr) {
+  const auto file = FileTable::Instance().Find(hf);
+  if (!file) return ERROR_INVALID_HANDLE;
+  if (pType == nullptr || pAttr == nullptr) return ERROR_INVALID_PARAMETER;
+  struct stat st {};
+  if (file->Stat(&st) != 0) return ERROR_INVALID_HANDLE;
+  *pType = S_ISREG(st.st_mode)                            ? HANDTYPE_FILE
+           : S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) ? HANDTYPE_PIPE
+                                                          : HANDTYPE_DEVICE;
+  *pAttr = 0;
+  return NO_ERROR;
+}
+
+APIRET DosDelete(PCSZ pszFile) {
+  if (pszFile == nullptr) return ERROR_INVALID_PARAMETER;
+  struct stat st {};
+  if (::lstat(pszFile, &st) == 0 && S_ISDIR(st.st_mode)) return ERROR_ACCESS_DENIED;
+  return ::unlink(pszFile) == 0 ? NO_ERROR : ApiretFromErrno(errno, ERROR_ACCESS_DENIED);
 }

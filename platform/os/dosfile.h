@@ -1,13 +1,15 @@
 #pragma once
 // Files and their extended attributes.
 //
-// A handle opened for writing on a regular file works on a copy in the same folder; DosClose puts
-// the copy in the file's place (flushed, with the file's permissions; for a symbolic link, in
-// place of its target) if anything was written, and otherwise leaves the file as it was. A crash
-// or a failed write therefore leaves the old file whole. A handle whose write failed or came up
-// short replaces nothing: its DosClose discards the copy and returns the write's error. Opening
-// an existing file for writing without truncating it copies it, so it must be readable too.
-// Devices and pipes are written in place.
+// A handle opened for writing on a regular file works on a new version of it; DosClose makes it
+// the file's (flushed, with the file's owner, group, permissions and links; for a symbolic link,
+// the link's target) if anything was written, and otherwise leaves the file as it was. How that
+// is done is told in savepath.h: a crash or a failed write leaves the old file whole. A file
+// opened for writing that did not exist appears only at DosClose, whole. A handle whose write
+// failed or came up short replaces nothing: its DosClose discards the version and returns the
+// write's error. Opening an existing file for writing without truncating it copies it, so it
+// must be readable too. Devices and pipes are written in place; opening one never waits for its
+// other end.
 //
 // Extended attribute NAME is stored as the file system's user attribute "user.NAME", holding the
 // attribute's value bytes as carried in an FEA2 (for EAT_ASCII: type word, length word, text).
@@ -30,6 +32,11 @@ constexpr ULONG OPEN_SHARE_DENYREADWRITE = 0x0010;
 constexpr ULONG OPEN_SHARE_DENYWRITE = 0x0020;
 constexpr ULONG OPEN_SHARE_DENYREAD = 0x0030;
 constexpr ULONG OPEN_SHARE_DENYNONE = 0x0040;
+
+// DosQueryHType *pType.
+constexpr ULONG HANDTYPE_FILE = 0x0000;
+constexpr ULONG HANDTYPE_DEVICE = 0x0001;
+constexpr ULONG HANDTYPE_PIPE = 0x0002;
 
 // DosOpen *pulAction.
 constexpr ULONG FILE_EXISTED = 1;
@@ -121,6 +128,10 @@ APIRET DosRead(HFILE hf, PVOID pBuffer, ULONG cbRead, PULONG pcbActual);
 APIRET DosWrite(HFILE hf, const void* pBuffer, ULONG cbWrite, PULONG pcbActual);
 // For a handle opened for writing, the result says whether the file now holds what was written.
 APIRET DosClose(HFILE hf);
+// Whether the handle is on a regular file, a device or a pipe (or socket); *pAttr is 0.
+APIRET DosQueryHType(HFILE hf, PULONG pType, PULONG pAttr);
+// Removes a file; a folder is refused.
+APIRET DosDelete(PCSZ pszFile);
 
 // At FIL_QUERYEASIZE: pInfoBuf is an EAOP2 whose fpFEA2List names the attributes to set; an
 // entry with cbValue 0 removes its attribute.

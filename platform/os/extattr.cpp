@@ -129,6 +129,11 @@ ssize_t GetOne(const AttributeTarget& file, const std::string& name, BYTE* buffe
 
 }  // namespace
 
+APIRET CheckAttributeList(const FEA2LIST* list, ULONG* oError) {
+  std::vector<FeaEntry> entries;
+  return ParseFeaList(list, &entries, oError);
+}
+
 APIRET SetAttributeList(const AttributeTarget& file, const FEA2LIST* list, ULONG* oError) {
   std::vector<FeaEntry> entries;
   if (const APIRET rc = ParseFeaList(list, &entries, oError); rc != NO_ERROR) return rc;

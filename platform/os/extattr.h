@@ -12,6 +12,8 @@ struct AttributeTarget {
   int fd = -1;
 };
 
+// Checks that the list is well-formed, as SetAttributeList does first.
+APIRET CheckAttributeList(const FEA2LIST* list, ULONG* oError);
 // Checks the whole list, then sets each entry's attribute (cbValue 0 removes it). On failure
 // *oError is the offset of the entry at fault.
 APIRET SetAttributeList(const AttributeTarget& file, const FEA2LIST* list, ULONG* oError);

@@ -9,12 +9,17 @@ std::atomic<ULONG> pendingFaults{0};
 std::atomic<WriteFault> pendingFault{WriteFault::kFail};
 std::atomic<void (*)()> beforeReplace{nullptr};
 std::atomic<bool> namedForced{false};
+std::atomic<int> stepFaults[static_cast<int>(SaveStep::kStepCount)];
 
 }  // namespace
 
 void InjectWriteFaults(ULONG count, WriteFault fault) {
   pendingFault.store(fault);
   pendingFaults.store(count);
+}
+
+void InjectStepFault(SaveStep step, int err) {
+  stepFaults[static_cast<int>(step)].store(err);
 }
 
 void SetBeforeReplaceHook(void (*hook)()) {
@@ -31,6 +36,10 @@ std::optional<WriteFault> TakeWriteFault() {
     if (pendingFaults.compare_exchange_weak(left, left - 1)) return pendingFault.load();
   }
   return std::nullopt;
+}
+
+int TakeStepFault(SaveStep step) {
+  return stepFaults[static_cast<int>(step)].exchange(0);
 }
 
 void RunBeforeReplaceHook() {

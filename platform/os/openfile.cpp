@@ -12,11 +12,11 @@ namespace os {
 
 OpenFile::OpenFile(UniqueFd direct, Access access) : access_(access), direct_(std::move(direct)) {}
 
-OpenFile::OpenFile(std::unique_ptr<ReplacementFile> replacement, Access access, bool changed)
-    : access_(access), replacement_(std::move(replacement)), changed_(changed) {}
+OpenFile::OpenFile(std::unique_ptr<NewVersion> version, Access access, bool changed)
+    : access_(access), version_(std::move(version)), changed_(changed) {}
 
 int OpenFile::Fd() const {
-  return replacement_ ? replacement_->Fd() : direct_.Get();
+  return version_ ? version_->Fd() : direct_.Get();
 }
 
 APIRET OpenFile::Read(void* buffer, ULONG cb, ULONG* actual) {
@@ -69,18 +69,26 @@ APIRET OpenFile::Write(const void* buffer, ULONG cb, ULONG* actual) {
     done += static_cast<ULONG>(n);
   }
   *actual = done;
-  if (done > 0) changed_ = true;
-  if (done < cb && replacement_) failure_ = rc != NO_ERROR ? rc : ERROR_WRITE_FAULT;
+  if (done > 0) changed_ = written_ = true;
+  if (done < cb && version_) failure_ = rc != NO_ERROR ? rc : ERROR_WRITE_FAULT;
   return rc;
 }
 
 APIRET OpenFile::Close() {
   std::lock_guard lock(mutex_);
-  if (!replacement_) return ApiretFromErrno(direct_.Close(), ERROR_WRITE_FAULT);
-  auto replacement = std::move(replacement_);
+  if (!version_) return ApiretFromErrno(direct_.Close(), ERROR_WRITE_FAULT);
+  auto version = std::move(version_);
   if (failure_ != NO_ERROR) return failure_;
   if (!changed_) return NO_ERROR;
-  return ApiretFromErrno(replacement->Commit(), ERROR_WRITE_FAULT);
+  const int err = version->Commit();
+  // A new file that another program made first is left to it when this handle wrote nothing.
+  if (err == EEXIST && !written_) return NO_ERROR;
+  return ApiretFromErrno(err, ERROR_WRITE_FAULT);
+}
+
+int OpenFile::Stat(struct stat* st) {
+  std::lock_guard lock(mutex_);
+  return ::fstat(Fd(), st) == 0 ? 0 : errno;
 }
 
 }  // namespace os

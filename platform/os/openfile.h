@@ -1,12 +1,14 @@
 #pragma once
 // One open file handle: a file read and written in place, or a regular file opened for writing
-// whose new contents go to a replacement that closing puts in its place.
+// whose new contents go to a new version that closing makes the file's.
+
+#include <sys/stat.h>
 
 #include <memory>
 #include <mutex>
 
+#include "platform/os/newversion.h"
 #include "platform/os/os2def.h"
-#include "platform/os/replacementfile.h"
 #include "platform/os/uniquefd.h"
 
 namespace os {
@@ -20,12 +22,14 @@ class OpenFile {
   };
 
   OpenFile(UniqueFd direct, Access access);
-  // `changed` says whether closing replaces the file even when nothing is written.
-  OpenFile(std::unique_ptr<ReplacementFile> replacement, Access access, bool changed);
+  // `changed` says whether closing makes the version the file's even when nothing is written.
+  OpenFile(std::unique_ptr<NewVersion> version, Access access, bool changed);
 
   APIRET Read(void* buffer, ULONG cb, ULONG* actual);
   APIRET Write(const void* buffer, ULONG cb, ULONG* actual);
   APIRET Close();
+  // The status of what the handle reads or writes. Returns 0 or an errno value.
+  int Stat(struct stat* st);
 
  private:
   int Fd() const;
@@ -33,9 +37,10 @@ class OpenFile {
   std::mutex mutex_;
   Access access_;
   UniqueFd direct_;
-  std::unique_ptr<ReplacementFile> replacement_;
+  std::unique_ptr<NewVersion> version_;
   bool changed_ = false;
-  // The first failed or short write on a replacement: the file is then never replaced.
+  bool written_ = false;
+  // The first failed or short write on a version: the file then never gets it.
   APIRET failure_ = NO_ERROR;
 };
 

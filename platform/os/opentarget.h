@@ -11,12 +11,15 @@
 namespace os {
 
 struct OpenedTarget {
-  UniqueFd fd;
+  UniqueFd fd;  // not valid for a file left for the caller to create
   bool created = false;
 };
 
-// `fsOpenFlags` are DosOpen's, already checked; `access` is O_RDONLY, O_WRONLY or O_RDWR.
+// `fsOpenFlags` are DosOpen's, already checked; `access` is O_RDONLY, O_WRONLY or O_RDWR. A file
+// that does not exist is created with `createMode` when `createAtName`; otherwise it is left to
+// the caller to create, with `created` set and no descriptor. Opening never waits: a pipe
+// without its other end, or a device not ready, is opened or refused at once.
 APIRET OpenTarget(const std::string& path, ULONG fsOpenFlags, int access, mode_t createMode,
-                  OpenedTarget* out);
+                  bool createAtName, OpenedTarget* out);
 
 }  // namespace os

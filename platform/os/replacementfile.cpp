@@ -1,38 +1,36 @@
 #include "platform/os/replacementfile.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
-#include <random>
 #include <string>
 
+#include "platform/os/extattr.h"
 #include "platform/os/faulthook.h"
 #include "platform/os/linktarget.h"
+#include "platform/os/tempcopies.h"
 
 namespace os {
 namespace {
 
 constexpr int kNameAttempts = 100;
-// Leaves room for the prefix and suffix within the usual 255-byte limit on a name.
-constexpr std::size_t kMaxStem = 200;
-
-// A hidden name beside the target that no other save picks: a later save never trips over the
-// copy of one that was killed.
-std::string FreshTempName(const std::string& targetName) {
-  thread_local std::mt19937_64 random{std::random_device{}()};
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string name = "." + targetName.substr(0, kMaxStem) + ".";
-  std::uint64_t bits = random();
-  for (int i = 0; i < 12; ++i, bits >>= 4)
-    name += kDigits[bits & 15u];
-  return name + ".tmp";
-}
 
 bool NoUnnamedFiles(int err) {
   return err == EOPNOTSUPP || err == EISDIR || err == EINVAL;
+}
+
+std::string SelfPath(int fd) {
+  return "/proc/self/fd/" + std::to_string(fd);
+}
+
+// Links the open unnamed file `fd` into the folder as `name`; fails with EEXIST when it is taken.
+int LinkUnnamed(int fd, int folder, const std::string& name) {
+  int rc = ::linkat(AT_FDCWD, SelfPath(fd).c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW);
+  if (rc != 0 && errno == ENOENT) rc = ::linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH);
+  return rc == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -42,6 +40,18 @@ ReplacementFile::~ReplacementFile() {
 }
 
 int ReplacementFile::Create(const std::string& target, mode_t mode) {
+  if (const int err = Open(target, 0600); err != 0) return err;
+  // Some file systems keep no permissions of their own; the copy then has what they give.
+  ::fchmod(file_.Get(), mode);
+  return 0;
+}
+
+int ReplacementFile::CreateNew(const std::string& target, mode_t createMode) {
+  newFile_ = true;
+  return Open(target, createMode);
+}
+
+int ReplacementFile::Open(const std::string& target, mode_t createMode) {
   const std::string folder = FolderOf(target);
   targetName_ = NameOf(target);
   folder_.Reset(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -50,52 +60,90 @@ int ReplacementFile::Create(const std::string& target, mode_t mode) {
   if (!folder_.Valid()) return errno;
 
   if (!NamedReplacementFilesForced()) {
-    file_.Reset(::openat(folder_.Get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
-    if (!file_.Valid() && !NoUnnamedFiles(errno)) return errno;
-  }
-  for (int attempt = 0; !file_.Valid() && attempt < kNameAttempts; ++attempt) {
-    const std::string name = FreshTempName(targetName_);
-    file_.Reset(::openat(folder_.Get(), name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    file_.Reset(::openat(folder_.Get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, createMode));
     if (file_.Valid()) {
-      tempName_ = name;
-    } else if (errno != EEXIST) {
+      ClaimCopy(file_.Get(), false);
+    } else if (!NoUnnamedFiles(errno)) {
       return errno;
     }
   }
-  if (!file_.Valid()) return EEXIST;
-  // Some file systems keep no permissions of their own; the copy then has what they give.
-  ::fchmod(file_.Get(), mode);
-  return 0;
+  for (int attempt = 0; !file_.Valid() && attempt < kNameAttempts; ++attempt) {
+    const std::string name = FreshCopyName(targetName_);
+    file_.Reset(
+        ::openat(folder_.Get(), name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, createMode));
+    if (!file_.Valid()) {
+      if (errno != EEXIST) return errno;
+    } else if (ClaimCopy(file_.Get(), true)) {
+      tempName_ = name;
+    } else {
+      // A clean-up took this name as it was made; it removes it.
+      file_.Reset();
+    }
+  }
+  return file_.Valid() ? 0 : EEXIST;
+}
+
+bool ReplacementFile::TakeOwnership(const struct stat& original) {
+  struct stat st {};
+  if (::fstat(file_.Get(), &st) != 0) return false;
+  if (st.st_uid != original.st_uid || st.st_gid != original.st_gid) {
+    if (::fchown(file_.Get(), original.st_uid, original.st_gid) != 0) return false;
+  }
+  // After the owner, which may clear the set-id bits.
+  ::fchmod(file_.Get(), original.st_mode & 07777);
+  if (::fstat(file_.Get(), &st) != 0) return false;
+  return st.st_uid == original.st_uid && st.st_gid == original.st_gid &&
+         (st.st_mode & 07777) == (original.st_mode & 07777);
+}
+
+APIRET ReplacementFile::SetAttributes(const FEA2LIST* list, ULONG* oError) {
+  return SetAttributeList({nullptr, file_.Get()}, list, oError);
 }
 
 int ReplacementFile::GiveName() {
-  const std::string self = "/proc/self/fd/" + std::to_string(file_.Get());
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    const std::string name = FreshTempName(targetName_);
-    int rc = ::linkat(AT_FDCWD, self.c_str(), folder_.Get(), name.c_str(), AT_SYMLINK_FOLLOW);
-    if (rc != 0 && errno == ENOENT) {
-      rc = ::linkat(file_.Get(), "", folder_.Get(), name.c_str(), AT_EMPTY_PATH);
-    }
-    if (rc == 0) {
+    const std::string name = FreshCopyName(targetName_);
+    const int err = LinkUnnamed(file_.Get(), folder_.Get(), name);
+    if (err == 0) {
       tempName_ = name;
       return 0;
     }
-    if (errno != EEXIST) return errno;
+    if (err != EEXIST) return err;
   }
   return EEXIST;
+}
+
+int ReplacementFile::LinkAsNewFile() {
+  if (const int err = TakeStepFault(SaveStep::kLinkNewFile); err != 0) return err;
+  if (tempName_.empty()) return LinkUnnamed(file_.Get(), folder_.Get(), targetName_);
+  if (::renameat2(folder_.Get(), tempName_.c_str(), folder_.Get(), targetName_.c_str(),
+                  RENAME_NOREPLACE) == 0) {
+    tempName_.clear();
+    return 0;
+  }
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // Without a rename that refuses to replace, a second link does the same.
+  if (::linkat(folder_.Get(), tempName_.c_str(), folder_.Get(), targetName_.c_str(), 0) != 0) {
+    return errno;
+  }
+  return 0;
 }
 
 int ReplacementFile::Commit() {
   if (::fsync(file_.Get()) != 0) return errno;
   RunBeforeReplaceHook();
-  if (tempName_.empty()) {
-    if (const int err = GiveName(); err != 0) return err;
+  if (newFile_) {
+    if (const int err = LinkAsNewFile(); err != 0) return err;
+  } else {
+    if (tempName_.empty()) {
+      if (const int err = GiveName(); err != 0) return err;
+    }
+    if (::renameat(folder_.Get(), tempName_.c_str(), folder_.Get(), targetName_.c_str()) != 0) {
+      return errno;
+    }
+    tempName_.clear();
   }
-  if (::renameat(folder_.Get(), tempName_.c_str(), folder_.Get(), targetName_.c_str()) != 0) {
-    return errno;
-  }
-  tempName_.clear();
-  // The rename itself is done; a folder that cannot be flushed does not undo it.
+  // The new version is in place; a folder that cannot be flushed does not undo it.
   ::fsync(folder_.Get());
   file_.Reset();
   return 0;

@@ -1,5 +1,6 @@
 #pragma once
-// Where the program keeps what outlives a run but is no setting: $XDG_STATE_HOME/tessary, or
+// Where the program keeps what outlives a run but is no setting (recovery copies, backups of files
+// written in place): $XDG_STATE_HOME/tessary, or
 // ~/.local/state/tessary when that is unset, empty or not an absolute path.
 
 #include <filesystem>

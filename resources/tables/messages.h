@@ -36,6 +36,12 @@ inline constexpr StringDef kMessages[] = {
     {IDMSG_RESTORERECOVERY,
      "Changes that were not saved were kept when Tessary last ended.  Do you want to restore "
      "them?"},
+    // "%1" stands for the file's name.
+    {IDMSG_FILECHANGED,
+     "The file %1 has been changed by another program.  Do you want to overwrite it?"},
+    {IDMSG_FILEINUSE, "The file %1 is already open in another copy of Tessary."},
+    {IDMSG_NOTACARDFILE, "The file %1 is not a card file."},
+    {IDMSG_NOTAFILE, "%1 is not a regular file.  Cards can be kept only in a regular file."},
 };
 
 }  // namespace res

@@ -328,16 +328,14 @@ TEST_P(CrashDuringSave, LeavesTheOldFileWholeAndNothingThatTripsTheNextSave) {
   ASSERT_TRUE(WIFSIGNALED(status));
 
   EXPECT_EQ(ReadFileBytes(path_), kThreeCards.Bytes());
-  std::set<std::string> left = dir_.Entries();
-  if (!GetParam()) {
-    EXPECT_EQ(left, std::set<std::string>{"deck.tsy"});
-  }
+  // A named copy stays behind, hidden, until the next save of the deck.
+  EXPECT_EQ(dir_.Entries().size(), GetParam() ? 2u : 1u);
 
   SetTable(kThreeCards.Bytes());
   cardTable.cards[1].notes[0] = 'A';
   ASSERT_EQ(WriteCardFile(path_.c_str()), TRUE);
   EXPECT_EQ(ReadFileBytes(path_), TableBytes());
-  EXPECT_EQ(dir_.Entries(), left) << "the second save left a file of its own";
+  EXPECT_EQ(dir_.Entries(), std::set<std::string>{"deck.tsy"}) << "a stale copy was kept";
 }
 
 }  // namespace

@@ -80,6 +80,10 @@ TEST(ResourceTables, MessageTable) {
       {39,
        "Changes that were not saved were kept when Tessary last ended.  Do you want to restore "
        "them?"},
+      {40, "The file %1 has been changed by another program.  Do you want to overwrite it?"},
+      {41, "The file %1 is already open in another copy of Tessary."},
+      {42, "The file %1 is not a card file."},
+      {43, "%1 is not a regular file.  Cards can be kept only in a regular file."},
   };
   const auto actual = AsMap(R().messages, R().messageCount);
   EXPECT_EQ(actual, expected);

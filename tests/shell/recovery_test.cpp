@@ -223,6 +223,9 @@ TEST(RecoveryChild, SecondProgram) {
   SetRecoveryDelays(20, 200);
   s.run({std::getenv(kDeckVariable)}, [state] {
     Settle();
+    // The deck is open in the first program: the second says so, and offers no copy.
+    EXPECT_NE(Answer(MBID_OK).find("is already open in another copy of Tessary"),
+              std::string::npos);
     EXPECT_FALSE(ShownMessageBox());
     InsertCardThroughDialog("Clark", "c");
     EXPECT_TRUE(WaitUntil([state] { return CopiesIn(state).size() == 2; }));

@@ -13,6 +13,7 @@
 #include "cards/cardtable.h"
 #include "platform/driver/input.h"
 #include "platform/os/exitlist.h"
+#include "platform/os/openfilelock.h"
 #include "platform/pm/dialog/messagebox.h"
 #include "platform/pm/input/userinput.h"
 #include "platform/pm/stddlg/filedialog.h"
@@ -94,8 +95,10 @@ int Scenario::run(const std::vector<std::string>& arguments, const std::function
     ADD_FAILURE() << "the script failed: " << failure.what();
   }
   if (beforeExit_) beforeExit_();
-  // The process would end here; its exit routine runs as it would then.
+  // The process would end here; its exit routine runs as it would then, and its lock on the deck
+  // goes with it.
   os::ExitList::instance().run(TC_EXIT);
+  os::UnlockOpenFile();
   std::fflush(stdout);
   std::fflush(stderr);
   errors_ = ::testing::internal::GetCapturedStderr();
