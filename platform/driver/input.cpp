@@ -53,6 +53,7 @@ bool WaitUntilIdle(std::chrono::milliseconds timeout) {
       Lock lock(Sys().mutex);
       if (IdleLocked()) return true;
     }
+    if (std::chrono::steady_clock::now() >= deadline) return false;
     if (!os::AwaitActivity(seen, deadline)) return false;
   }
 }

@@ -43,29 +43,6 @@ void WriteDeck(const std::string& path, const Deck& cards) {
   currentFileName[0] = '\0';
 }
 
-namespace {
-
-// Answers every message box with No (else Cancel, else its first button) until the program ends.
-void DeclineQuestionsUntil(const std::atomic<bool>& ended) {
-  while (!ended) {
-    pm::PostInput([] {
-      QWidget* box = VisibleTopLevel("messageBox");
-      if (box == nullptr) return;
-      QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
-      auto rank = [](const QPushButton* b) {
-        uint id = b->property("mbid").toUInt();
-        return id == MBID_NO ? 0 : id == MBID_CANCEL ? 1 : 2;
-      };
-      std::stable_sort(buttons.begin(), buttons.end(),
-                       [&](auto* a, auto* b) { return rank(a) < rank(b); });
-      if (!buttons.isEmpty()) buttons.front()->click();
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
-}
-
-}  // namespace
-
 GuiProgram::GuiProgram(const Deck& cards, const std::string& deckName) {
   char pattern[] = "/tmp/tessary-gui-XXXXXX";
   folder_ = mkdtemp(pattern);
@@ -93,42 +70,22 @@ int GuiProgram::run(const std::function<void()>& script) {
   for (std::string& a : args)
     argv.push_back(a.data());
   argv.push_back(nullptr);
-  std::atomic<bool> ended{false};
-  std::thread answerer;
-  auto stopAnswering = [&] {
-    ended = true;
-    if (answerer.joinable()) answerer.join();
-  };
-  try {
-    int code = pm::automation::RunProgram(
-        [&] {
-          int result = TessaryMain(static_cast<int>(argv.size()) - 1, argv.data());
-          // The program ends through DosExit, whose exit routine runs while all is alive.
-          ExitCleanup(static_cast<ULONG>(result));
-          return result;
-        },
-        [&] {
-          try {
-            WaitUntil(
-                [] {
-                  QWidget* main = WidgetOf(hwndFrame);
-                  return main != nullptr && main->isVisible();
-                },
-                "main window");
-            script();
-          } catch (...) {
-            answerer = std::thread([&ended] { DeclineQuestionsUntil(ended); });
-            throw;
-          }
-          // What the program still asks on its way out (the save question) the test left open.
-          answerer = std::thread([&ended] { DeclineQuestionsUntil(ended); });
-        });
-    stopAnswering();
-    return code;
-  } catch (...) {
-    stopAnswering();
-    throw;
-  }
+  return pm::automation::RunProgram(
+      [&] {
+        int result = TessaryMain(static_cast<int>(argv.size()) - 1, argv.data());
+        // The program ends through DosExit, whose exit routine runs while all is alive.
+        ExitCleanup(static_cast<ULONG>(result));
+        return result;
+      },
+      [&] {
+        WaitUntil(
+            [] {
+              QWidget* main = WidgetOf(hwndFrame);
+              return main != nullptr && main->isVisible();
+            },
+            "main window");
+        script();
+      });
 }
 
 void OnUi(const std::function<void()>& action) {

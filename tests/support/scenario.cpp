@@ -75,6 +75,10 @@ int Scenario::run(const std::vector<std::string>& arguments, const std::function
           programEnded = false;
           int code = TessaryMain(static_cast<int>(words.size()), argv.data());
           programEnded = true;
+          if (beforeExit_) beforeExit_();
+          // The process would end here; its exit routine runs as it would then, while what it
+          // still asks is answered.
+          os::ExitList::instance().run(TC_EXIT);
           return code;
         },
         [&] {
@@ -83,9 +87,6 @@ int Scenario::run(const std::vector<std::string>& arguments, const std::function
   } catch (const std::exception& failure) {
     ADD_FAILURE() << "the script failed: " << failure.what();
   }
-  if (beforeExit_) beforeExit_();
-  // The process would end here; its exit routine runs as it would then.
-  os::ExitList::instance().run(TC_EXIT);
   std::fflush(stdout);
   std::fflush(stderr);
   errors_ = ::testing::internal::GetCapturedStderr();
