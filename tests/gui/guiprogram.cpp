@@ -5,21 +5,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTest>
 #include <QWindow>
-#include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-#include <thread>
 
 #include "base/shared.h"
-#include "cards/cardfile.h"
 #include "platform/driver/driver.h"
 #include "platform/driver/input.h"
 #include "platform/pm/notebook/notebook.h"
@@ -29,37 +20,18 @@
 
 namespace gui {
 
-void WriteDeck(const std::string& path, const Deck& cards) {
-  CardTable saved = cardTable;
-  cardTable = CardTable{};
-  for (const Card& card : cards) {
-    CardRecord& r = cardTable.cards[cardTable.count++];
-    std::strncpy(r.tabText, card.tabText.c_str(), TAB_TEXT_SIZE - 1);
-    std::strncpy(r.notes, card.notes.c_str(), NOTES_SIZE - 1);
-  }
-  RebuildSortOrder(&cardTable);
-  if (!WriteCardFile(path.c_str())) throw std::runtime_error("cannot write " + path);
-  cardTable = saved;
-  currentFileName[0] = '\0';
-}
-
 GuiProgram::GuiProgram(const Deck& cards, const std::string& deckName) {
-  char pattern[] = "/tmp/tessary-gui-XXXXXX";
-  folder_ = mkdtemp(pattern);
-  std::filesystem::create_directories(folder_ / "config");
-  setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
+  std::filesystem::create_directories(folder_.Path("config"));
+  setenv("XDG_CONFIG_HOME", folder_.Path("config").c_str(), 1);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("TESSARY_HELP_PATH", TESSARY_SOURCE_DIR "/data", 1);
   if (!cards.empty()) {
-    deck_ = (folder_ / deckName).string();
-    WriteDeck(deck_, cards);
+    deck_ = folder_.Path(deckName);
+    WriteDeckFile(deck_, cards);
   }
 }
 
-GuiProgram::~GuiProgram() {
-  std::error_code ec;
-  std::filesystem::remove_all(folder_, ec);
-}
+GuiProgram::~GuiProgram() = default;
 
 int GuiProgram::run(const std::function<void()>& script) {
   WinSetResources(&tessaryResources);
@@ -210,15 +182,6 @@ std::string TopTab() {
 
 QString ShownNotes() {
   return WidgetOf<QPlainTextEdit>(hwndMle)->toPlainText();
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return {};
-  std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
-  in.seekg(0);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
 }
 
 }  // namespace gui
