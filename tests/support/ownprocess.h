@@ -2,6 +2,7 @@
 // A test of this test program run in a process of its own: a second start of the program that
 // shares nothing with the first but the files and the user profile it left.
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,5 +15,11 @@ using Variables = std::vector<std::pair<std::string, std::string>>;
 // and standard error in the file `log`. Returns its exit code, -1 when it did not end normally.
 int RunTestInOwnProcess(const std::string& test, const Variables& variables,
                         const std::string& log);
+
+// Registers the test "suite.name" that only RunTestInOwnProcess starts: it exists in the process
+// started for it and in no other run. Called at namespace scope, before the tests run:
+//   const bool kRegistered = RegisterOwnProcessTest("Suite", "Name", [] { ... });
+bool RegisterOwnProcessTest(const char* suite, const char* name, std::function<void()> body,
+                            const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
 }  // namespace scenario
