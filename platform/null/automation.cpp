@@ -58,8 +58,10 @@ void Decline(HWND hwnd) {
 void DeclineQuestionsUntil(const std::atomic<bool>& programEnded) {
   // A decline still queued when the program ends must not reach a later run's questions.
   auto live = std::make_shared<std::atomic<bool>>(true);
-  while (!programEnded) {
+  for (;;) {
+    // Read before the look at the flag: its setter notes the change after setting it.
     auto seen = os::ActivityStamp();
+    if (programEnded) break;
     if (WaitUntilIdle(std::chrono::milliseconds(0))) {
       WindowQuery query;
       query.className = WC_MSGBOX;
