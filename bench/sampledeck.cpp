@@ -1,10 +1,8 @@
 #include "sampledeck.h"
 
-#include <cstring>
+#include <stdexcept>
 
-#include "cards/cardfile.h"
-
-std::vector<SampleCard> SampleCards() {
+std::vector<tessary::testing::Card> SampleCards() {
   return {
       {"Adams", "Ann Adams\n12 Elm Street\nSpringfield"},
       {"Avery", "Tom Avery\n3 Mill Lane\nRiverton"},
@@ -15,14 +13,11 @@ std::vector<SampleCard> SampleCards() {
   };
 }
 
-bool WriteSampleDeck(const std::string& path, const std::vector<SampleCard>& cards) {
-  cardTable = CardTable{};
-  for (const SampleCard& card : cards) {
-    if (cardTable.count >= CARD_SLOTS) break;
-    CardRecord& r = cardTable.cards[cardTable.count++];
-    std::strncpy(r.tabText, card.tabText.c_str(), TAB_TEXT_SIZE - 1);
-    std::strncpy(r.notes, card.notes.c_str(), NOTES_SIZE - 1);
+bool WriteSampleDeck(const std::string& path, const std::vector<tessary::testing::Card>& cards) {
+  try {
+    tessary::testing::WriteDeckFile(path, cards);
+    return true;
+  } catch (const std::exception&) {
+    return false;
   }
-  RebuildSortOrder(&cardTable);
-  return WriteCardFile(path.c_str()) != FALSE;
 }

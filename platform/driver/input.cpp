@@ -24,7 +24,7 @@ bool HasRunnableWork(MessageQueue& queue) {
 }
 
 bool IdleLocked() {
-  if (os::RunningThreads() != 0 || os::PendingWakeups() != 0) return false;
+  if (!os::ThreadsAtRest()) return false;
   for (const PendingSend* send : Sys().awaitedSends) {
     if (send->done) return false;  // answered, its sender about to go on
   }
@@ -39,20 +39,15 @@ bool IdleLocked() {
 
 bool WaitUntilIdle(std::chrono::milliseconds timeout) {
   auto deadline = std::chrono::steady_clock::now() + timeout;
-  Lock lock(Sys().mutex);
   for (;;) {
-    if (IdleLocked()) {
-      // A thread can be between two waits of the control program, where the window system does
-      // not see it; a second look after a moment settles that.
-      auto seen = Sys().generation;
-      lock.unlock();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      lock.lock();
-      if (IdleLocked() && seen == Sys().generation) return true;
-      continue;
+    // Read before the look, so that any change after it ends the wait below at once.
+    auto seen = os::ActivityStamp();
+    {
+      Lock lock(Sys().mutex);
+      if (IdleLocked()) return true;
     }
     if (std::chrono::steady_clock::now() >= deadline) return false;
-    Sys().idleCv.wait_for(lock, std::chrono::milliseconds(5));
+    if (!os::AwaitActivity(seen, deadline)) return false;
   }
 }
 

@@ -18,7 +18,9 @@ class AutomationError : public std::runtime_error {
 
 // Runs program() here and script() on a second thread; returns what program() returns. When the
 // script ends or fails while the program still runs, the program's UI thread is sent WM_QUIT so
-// that it ends; a failure of the script is rethrown here afterwards.
+// that it ends, and every message box it then waits on (the save question on its way out) is
+// answered No, else Cancel, else with its first button, until program() returns. A failure of
+// the script is rethrown here afterwards.
 int RunProgram(const std::function<int()>& program, const std::function<void()>& script);
 
 // Waits until the program has nothing left to do; AutomationError after the time-out.

@@ -49,7 +49,6 @@ void ThreadTable::run(TID tid, PFNTHREAD pfn, ULONG param) {
   } catch (const ThreadExit&) {
   }
   if (Hooks* hooks = CurrentHooks()) hooks->threadEnding();
-  ThreadStopsRunning();
   {
     std::lock_guard lock(mutex_);
     records_[tid].ended = true;
@@ -57,7 +56,8 @@ void ThreadTable::run(TID tid, PFNTHREAD pfn, ULONG param) {
       token->wake();
   }
   cv_.notify_all();
-  if (Hooks* hooks = CurrentHooks()) hooks->wake();
+  // Only now, with its waiters woken, may the program be seen at rest.
+  ThreadStopsRunning();
 }
 
 bool ThreadTable::ended(TID tid) {

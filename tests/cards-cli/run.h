@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/os/support/scratchdir.h"
+#include "tests/support/scratchdir.h"
 
 namespace tessary::testing {
 

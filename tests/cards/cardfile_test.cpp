@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/os/faulthook.h"
-#include "tests/os/support/scratchdir.h"
+#include "tests/support/scratchdir.h"
 
 namespace {
 

@@ -34,10 +34,10 @@ std::string Report(const std::vector<Card>& deck, const std::vector<std::string>
 }
 
 // The second process: opens the deck and reports every card and the notes shown for it.
-TEST(RoundTrip, ReopenedDeck) {
+const bool kReopenedDeck = RegisterOwnProcessTest("RoundTrip", "ReopenedDeck", [] {
   const char* deckPath = std::getenv(kDeckVariable);
   const char* reportPath = std::getenv(kReportVariable);
-  if (!deckPath || !reportPath) GTEST_SKIP() << "run by SavedDeckReopensInAnotherProcess";
+  ASSERT_TRUE(deckPath && reportPath);
   Scenario s;
   s.run({deckPath}, [&] {
     std::vector<Card> deck = Deck();
@@ -49,7 +49,7 @@ TEST(RoundTrip, ReopenedDeck) {
     WriteBytes(reportPath, Report(deck, shown));
     Close();
   });
-}
+});
 
 TEST(RoundTrip, SavedDeckReopensInAnotherProcess) {
   Scenario s;

@@ -37,7 +37,7 @@ TEST(FileDialog, OpenOffersTypedFilesAndOpensTheNameTyped) {
   gui::GuiProgram program(gui::Deck{{"Adams", "Ann"}});
   // A second card file (tagged with its type as every save is) and an untagged file beside it.
   std::string otherDeck = (program.folder() / "other.tcf").string();
-  gui::WriteDeck(otherDeck, {{"Zeller", "Zoe"}});
+  gui::WriteDeckFile(otherDeck, {{"Zeller", "Zoe"}});
   std::ofstream(program.folder() / "notes.txt") << "plain";
   // The dialog starts in the current folder, as the program's own dialog does.
   std::filesystem::current_path(program.folder());

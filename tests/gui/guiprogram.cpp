@@ -6,21 +6,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTest>
 #include <QWindow>
-#include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-#include <thread>
 
 #include "base/shared.h"
-#include "cards/cardfile.h"
 #include "platform/driver/driver.h"
 #include "platform/driver/input.h"
 #include "platform/pm/notebook/notebook.h"
@@ -30,61 +21,19 @@
 
 namespace gui {
 
-void WriteDeck(const std::string& path, const Deck& cards) {
-  CardTable saved = cardTable;
-  cardTable = CardTable{};
-  for (const Card& card : cards) {
-    CardRecord& r = cardTable.cards[cardTable.count++];
-    std::strncpy(r.tabText, card.tabText.c_str(), TAB_TEXT_SIZE - 1);
-    std::strncpy(r.notes, card.notes.c_str(), NOTES_SIZE - 1);
-  }
-  RebuildSortOrder(&cardTable);
-  if (!WriteCardFile(path.c_str())) throw std::runtime_error("cannot write " + path);
-  cardTable = saved;
-  currentFileName[0] = '\0';
-}
-
-namespace {
-
-// Answers every message box with No (else Cancel, else its first button) until the program ends.
-void DeclineQuestionsUntil(const std::atomic<bool>& ended) {
-  while (!ended) {
-    pm::PostInput([] {
-      QWidget* box = VisibleTopLevel("messageBox");
-      if (box == nullptr) return;
-      QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
-      auto rank = [](const QPushButton* b) {
-        uint id = b->property("mbid").toUInt();
-        return id == MBID_NO ? 0 : id == MBID_CANCEL ? 1 : 2;
-      };
-      std::stable_sort(buttons.begin(), buttons.end(),
-                       [&](auto* a, auto* b) { return rank(a) < rank(b); });
-      if (!buttons.isEmpty()) buttons.front()->click();
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
-}
-
-}  // namespace
-
 GuiProgram::GuiProgram(const Deck& cards, const std::string& deckName) {
-  char pattern[] = "/tmp/tessary-gui-XXXXXX";
-  folder_ = mkdtemp(pattern);
-  std::filesystem::create_directories(folder_ / "config");
-  setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
-  setenv("XDG_STATE_HOME", (folder_ / "state").c_str(), 1);
+  std::filesystem::create_directories(folder_.Path("config"));
+  setenv("XDG_CONFIG_HOME", folder_.Path("config").c_str(), 1);
+  setenv("XDG_STATE_HOME", folder_.Path("state").c_str(), 1);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("TESSARY_HELP_PATH", TESSARY_SOURCE_DIR "/data", 1);
   if (!cards.empty()) {
-    deck_ = (folder_ / deckName).string();
-    WriteDeck(deck_, cards);
+    deck_ = folder_.Path(deckName);
+    WriteDeckFile(deck_, cards);
   }
 }
 
-GuiProgram::~GuiProgram() {
-  std::error_code ec;
-  std::filesystem::remove_all(folder_, ec);
-}
+GuiProgram::~GuiProgram() = default;
 
 int GuiProgram::run(const std::function<void()>& script) {
   WinSetResources(&tessaryResources);
@@ -95,42 +44,22 @@ int GuiProgram::run(const std::function<void()>& script) {
   for (std::string& a : args)
     argv.push_back(a.data());
   argv.push_back(nullptr);
-  std::atomic<bool> ended{false};
-  std::thread answerer;
-  auto stopAnswering = [&] {
-    ended = true;
-    if (answerer.joinable()) answerer.join();
-  };
-  try {
-    int code = pm::automation::RunProgram(
-        [&] {
-          int result = TessaryMain(static_cast<int>(argv.size()) - 1, argv.data());
-          // The program ends through DosExit, whose exit routine runs while all is alive.
-          ExitCleanup(static_cast<ULONG>(result));
-          return result;
-        },
-        [&] {
-          try {
-            WaitUntil(
-                [] {
-                  QWidget* main = WidgetOf(hwndFrame);
-                  return main != nullptr && main->isVisible();
-                },
-                "main window");
-            script();
-          } catch (...) {
-            answerer = std::thread([&ended] { DeclineQuestionsUntil(ended); });
-            throw;
-          }
-          // What the program still asks on its way out (the save question) the test left open.
-          answerer = std::thread([&ended] { DeclineQuestionsUntil(ended); });
-        });
-    stopAnswering();
-    return code;
-  } catch (...) {
-    stopAnswering();
-    throw;
-  }
+  return pm::automation::RunProgram(
+      [&] {
+        int result = TessaryMain(static_cast<int>(argv.size()) - 1, argv.data());
+        // The program ends through DosExit, whose exit routine runs while all is alive.
+        ExitCleanup(static_cast<ULONG>(result));
+        return result;
+      },
+      [&] {
+        WaitUntil(
+            [] {
+              QWidget* main = WidgetOf(hwndFrame);
+              return main != nullptr && main->isVisible();
+            },
+            "main window");
+        script();
+      });
 }
 
 void OnUi(const std::function<void()>& action) {
@@ -266,15 +195,6 @@ std::string TopTab() {
 
 QString ShownNotes() {
   return WidgetOf<QPlainTextEdit>(hwndMle)->toPlainText();
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return {};
-  std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
-  in.seekg(0);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
 }
 
 }  // namespace gui

@@ -14,19 +14,14 @@
 
 #include "platform/null/automation.h"
 #include "platform/qt/qtdriver.h"
+#include "tests/support/deckfile.h"
+#include "tests/support/scratchdir.h"
 
 namespace gui {
 
-struct Card {
-  std::string tabText;
-  std::string notes;
-};
-
+using tessary::testing::Card;
+using tessary::testing::WriteDeckFile;
 using Deck = std::vector<Card>;
-
-// Writes a card file with the program's own writer (so it carries its type attribute). Before
-// the program runs only.
-void WriteDeck(const std::string& path, const Deck& cards);
 
 class GuiProgram {
  public:
@@ -37,7 +32,7 @@ class GuiProgram {
   GuiProgram& operator=(const GuiProgram&) = delete;
 
   const std::string& deckPath() const { return deck_; }
-  const std::filesystem::path& folder() const { return folder_; }
+  std::filesystem::path folder() const { return folder_.Root(); }
   // Runs the program (opening the card file when there is one) with the script; returns the
   // program's exit code. The script first waits for the main window to be shown. The program's
   // exit routine runs at its end, as it does when the program ends through DosExit. Questions the
@@ -45,7 +40,7 @@ class GuiProgram {
   int run(const std::function<void()>& script);
 
  private:
-  std::filesystem::path folder_;
+  tessary::testing::ScratchDir folder_;
   std::string deck_;
 };
 
@@ -106,6 +101,8 @@ std::string TopTab();
 QString ShownNotes();
 
 // The card file's bytes, or empty when it cannot be read.
-std::string ReadFile(const std::string& path);
+inline std::string ReadFile(const std::string& path) {
+  return tessary::testing::ReadFileBytes(path);
+}
 
 }  // namespace gui

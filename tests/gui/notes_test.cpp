@@ -104,6 +104,9 @@ TEST_P(SaveQuestion, ClosingAfterAnEditAsksAndTheKeyAnswers) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, SaveQuestion,
                          testing::Values(SaveAnswer{Qt::Key_Y, "Ann Lee"},
-                                         SaveAnswer{Qt::Key_N, "Ann"}));
+                                         SaveAnswer{Qt::Key_N, "Ann"}),
+                         [](const auto& answer) {
+                           return "Key" + std::string(1, static_cast<char>(answer.param.key));
+                         });
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "platform/os/printerroute.h"
 #include "platform/os/rawportsink.h"
-#include "tests/os/support/scratchdir.h"
+#include "tests/support/scratchdir.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "platform/os/faulthook.h"
 #include "tests/os/support/handles.h"
-#include "tests/os/support/scratchdir.h"
+#include "tests/support/scratchdir.h"
 
 namespace {
 

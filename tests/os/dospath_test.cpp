@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/os/dosfile.h"
-#include "tests/os/support/scratchdir.h"
+#include "tests/support/scratchdir.h"
 
 namespace {
 

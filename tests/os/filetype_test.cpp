@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/os/filetype.h"
-#include "tests/os/support/scratchdir.h"
+#include "tests/support/scratchdir.h"
 
 namespace {
 

@@ -119,6 +119,7 @@ TEST_F(Frame, MissingMenuResourceFailsTheFrame) {
 }
 
 struct LayoutCase {
+  const char* name;
   ULONG flags;
   RECTL client;  // x, y, cx, cy for a 400 x 300 frame
 };
@@ -140,11 +141,14 @@ TEST_P(FrameLayout, ClientFillsTheFrameLessItsDecorations) {
   EXPECT_EQ(sizes.back().msg, WM_SIZE);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flags, FrameLayout,
-    testing::Values(LayoutCase{FCF_STANDARD, {4, 4, 392, 252}},
-                    LayoutCase{FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, {3, 3, 394, 274}},
-                    LayoutCase{FCF_BORDER, {1, 1, 398, 298}}, LayoutCase{0, {0, 0, 400, 300}}));
+INSTANTIATE_TEST_SUITE_P(Flags, FrameLayout,
+                         testing::Values(LayoutCase{"Standard", FCF_STANDARD, {4, 4, 392, 252}},
+                                         LayoutCase{"DialogBorder",
+                                                    FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER,
+                                                    {3, 3, 394, 274}},
+                                         LayoutCase{"ThinBorder", FCF_BORDER, {1, 1, 398, 298}},
+                                         LayoutCase{"NoDecorations", 0, {0, 0, 400, 300}}),
+                         [](const auto& layout) { return std::string(layout.param.name); });
 
 TEST_F(Frame, MaximiseKeepsTheRestoreRectangleInTheFrameWords) {
   createStandard();

@@ -10,6 +10,7 @@
 #include "platform/pm/help/libraryload.h"
 #include "platform/pm/pmhelp.h"
 #include "resources/ids.h"
+#include "tests/support/scratchdir.h"
 
 namespace {
 
@@ -89,16 +90,11 @@ TEST(HelpLibrary, RefusesDamagedText) {
 
 class LibraryFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/helplib-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(dir_ / name, std::ios::binary) << text;
   }
-  std::filesystem::path dir_;
+  tessary::testing::ScratchDir folder_;
+  std::filesystem::path dir_ = folder_.Root();
 };
 
 TEST_F(LibraryFiles, LoadTellsMissingFromDamaged) {

@@ -18,6 +18,7 @@
 #include "platform/pm/pmhelp.h"
 #include "platform/pm/resource.h"
 #include "tests/pm/support/recorder.h"
+#include "tests/support/scratchdir.h"
 
 namespace {
 
@@ -62,9 +63,6 @@ PHELPTABLE TableId(USHORT id) {
 class HelpManager : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/helpmanager-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir = pattern;
     write("TEST.HLP", kLibrary);
     ::setenv("TESSARY_HELP_PATH", dir.c_str(), 1);
     pm::InstallNullDriver();
@@ -77,7 +75,6 @@ class HelpManager : public testing::Test {
                                1, &client);
     ASSERT_NE(frame, NULLHANDLE);
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
 
   void write(const std::string& name, const std::string& text) {
     std::ofstream(dir / name, std::ios::binary) << text;
@@ -127,7 +124,8 @@ class HelpManager : public testing::Test {
     testing_pm::Drain(hab);
   }
 
-  std::filesystem::path dir;
+  tessary::testing::ScratchDir folder;
+  std::filesystem::path dir = folder.Root();
   HAB hab = 0;
   HWND frame = 0;
   HWND client = 0;

@@ -19,10 +19,10 @@ constexpr char kConfigVariable[] = "TESSARY_NEXTSTART_CONFIG";
 constexpr char kReportVariable[] = "TESSARY_NEXTSTART_REPORT";
 
 // The second start: the first run's profile, no argument; reports the title and the tabs.
-TEST(NextStart, ReportsWhatItShows) {
+const bool kReportsWhatItShows = RegisterOwnProcessTest("NextStart", "ReportsWhatItShows", [] {
   const char* config = std::getenv(kConfigVariable);
   const char* reportPath = std::getenv(kReportVariable);
-  if (!config || !reportPath) GTEST_SKIP() << "run by LastFile.IsOpenedAtTheNextStart";
+  ASSERT_TRUE(config && reportPath);
   Scenario s;
   ::setenv("XDG_CONFIG_HOME", config, 1);
   s.run({}, [&] {
@@ -32,7 +32,7 @@ TEST(NextStart, ReportsWhatItShows) {
     WriteBytes(reportPath, report);
     Close();
   });
-}
+});
 
 struct FirstRun {
   const char* name;

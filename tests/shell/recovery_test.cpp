@@ -97,8 +97,10 @@ TEST_F(Recovery, NothingIsWrittenWhileTheUserTypesButAllOfItWhenTheCloseQuestion
     EXPECT_TRUE(copies().empty());
     Close();
     WaitForMessageBox();
-    ASSERT_EQ(copies().size(), 1u);
-    EXPECT_NE(ReadBytes(copies().front()).find("1 Oak Road, Springfield"), std::string::npos);
+    // The copy is written as the question is asked, by the writer in the background.
+    const fs::path copy = waitForCopy();
+    EXPECT_EQ(copies().size(), 1u);
+    EXPECT_NE(ReadBytes(copy).find("1 Oak Road, Springfield"), std::string::npos);
     Answer(MBID_NO);
   });
   EXPECT_TRUE(copies().empty());

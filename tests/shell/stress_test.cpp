@@ -1,6 +1,7 @@
-// Thousands of random user actions with the worker running. After each one the deck must still
-// be in order, every card must hold the notes typed on it, and the program must have settled
-// (a deadlock would keep it from settling). Meant to run under ThreadSanitizer as well.
+// Random user actions with the worker running. After each one the deck must still be in order,
+// every card must hold the notes typed on it, and the program must have settled (a deadlock would
+// keep it from settling). Meant to run under ThreadSanitizer as well. TESSARY_STRESS_STEPS sets
+// the number of actions; the full run of thousands has a test (and label) of its own.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@
 namespace scenario {
 namespace {
 
-constexpr int kActions = 2000;
+constexpr int kShortRun = 200;
 constexpr std::size_t kNotesLimit = 490;
 
 using Model = std::map<std::string, std::string>;  // tab text -> notes
@@ -70,11 +71,11 @@ class Stress {
  public:
   explicit Stress(Scenario& s, unsigned seed) : s_(s), random_(seed) {}
 
-  void run() {
+  void run(int steps) {
     book_ = Notebook();
     mle_ = Notes();
     view_ = Look();
-    for (int step = 0; step < kActions; ++step) {
+    for (int step = 0; step < steps; ++step) {
       act();
       SCOPED_TRACE("step " + std::to_string(step) + ", the last actions:" + log_);
       check();
@@ -226,10 +227,12 @@ TEST(Stress, RandomUserActionsKeepTheDeckWhole) {
   Scenario s;
   const char* fixed = std::getenv("TESSARY_STRESS_SEED");
   unsigned seed = fixed ? static_cast<unsigned>(std::stoul(fixed)) : std::random_device()();
+  const char* steps = std::getenv("TESSARY_STRESS_STEPS");
+  int actions = steps ? std::stoi(steps) : kShortRun;
   RecordProperty("seed", static_cast<int>(seed));
   SCOPED_TRACE("seed " + std::to_string(seed));
   s.run({}, [&] {
-    Stress(s, seed).run();
+    Stress(s, seed).run(actions);
     Close();
     if (ShownMessageBox()) Answer(MBID_NO);
   });

@@ -5,12 +5,44 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
 extern char** environ;
 
 namespace scenario {
 
-int StartTestInOwnProcess(const std::string& test, const Variables& variables,
+namespace {
+
+// Names the one test of its own the started process is for.
+constexpr char kOwnProcessVariable[] = "TESSARY_OWN_PROCESS_TEST";
+
+class OwnProcessTest : public ::testing::Test {
+ public:
+  explicit OwnProcessTest(std::function<void()> body) : body_(std::move(body)) {}
+  void TestBody() override { body_(); }
+
+ private:
+  std::function<void()> body_;
+};
+
+}  // namespace
+
+bool RegisterOwnProcessTest(const char* suite, const char* name, std::function<void()> body,
+                            const char* file, int line) {
+  const char* wanted = std::getenv(kOwnProcessVariable);
+  if (wanted == nullptr || std::string(suite) + "." + name != wanted) return false;
+  ::testing::RegisterTest(
+      suite, name, nullptr, nullptr, file, line,
+      [body = std::move(body)]() -> ::testing::Test* { return new OwnProcessTest(body); });
+  return true;
+}
+
+int StartTestInOwnProcess(const std::string& test, const Variables& added,
                           const std::string& log) {
+  Variables variables = added;
+  variables.emplace_back(kOwnProcessVariable, test);
   std::vector<std::string> settings;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     std::string setting = *entry;

@@ -4,8 +4,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -30,28 +28,22 @@ namespace {
 
 std::atomic<bool> programEnded{false};
 
-void CopyText(char* field, std::size_t size, const std::string& text) {
-  std::memset(field, 0, size);
-  std::memcpy(field, text.data(), std::min(text.size(), size - 1));
-}
+using tessary::testing::CopyText;
 
 }  // namespace
 
 Scenario::Scenario() {
-  std::string pattern = ::testing::TempDir() + "tessary-scenario-XXXXXX";
-  if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder";
-  folder_ = pattern;
   if (const char* home = std::getenv("XDG_CONFIG_HOME")) {
     hadConfigHome_ = true;
     savedConfigHome_ = home;
   }
-  ::setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", folder_.Root().c_str(), 1);
   // The recovery copies go to the scenario's folder too, under "tessary".
   if (const char* state = std::getenv("XDG_STATE_HOME")) {
     hadStateHome_ = true;
     savedStateHome_ = state;
   }
-  ::setenv("XDG_STATE_HOME", folder_.c_str(), 1);
+  ::setenv("XDG_STATE_HOME", folder_.Root().c_str(), 1);
   WinSetResources(&tessaryResources);
   driver_ = &pm::InstallNullDriver();
 }
@@ -65,8 +57,6 @@ Scenario::~Scenario() {
     ::setenv("XDG_STATE_HOME", savedStateHome_.c_str(), 1);
   else
     ::unsetenv("XDG_STATE_HOME");
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
 }
 
 int Scenario::run(const std::vector<std::string>& arguments, const std::function<void()>& script) {
@@ -86,6 +76,12 @@ int Scenario::run(const std::vector<std::string>& arguments, const std::function
           programEnded = false;
           int code = TessaryMain(static_cast<int>(words.size()), argv.data());
           programEnded = true;
+          if (beforeExit_) beforeExit_();
+          // The process would end here; its exit routine runs as it would then, while what it
+          // still asks is answered.
+          os::ExitList::instance().run(TC_EXIT);
+          // Its lock on the deck goes with it.
+          os::UnlockOpenFile();
           return code;
         },
         [&] {
@@ -94,11 +90,6 @@ int Scenario::run(const std::vector<std::string>& arguments, const std::function
   } catch (const std::exception& failure) {
     ADD_FAILURE() << "the script failed: " << failure.what();
   }
-  if (beforeExit_) beforeExit_();
-  // The process would end here; its exit routine runs as it would then, and its lock on the deck
-  // goes with it.
-  os::ExitList::instance().run(TC_EXIT);
-  os::UnlockOpenFile();
   std::fflush(stdout);
   std::fflush(stderr);
   errors_ = ::testing::internal::GetCapturedStderr();
@@ -107,48 +98,6 @@ int Scenario::run(const std::vector<std::string>& arguments, const std::function
   std::fputs(output_.c_str(), stdout);
   std::fputs(errors_.c_str(), stderr);
   return exitCode;
-}
-
-std::string CardFileBytes(const std::vector<Card>& cardsInSlotOrder) {
-  CardTable table{};
-  table.count = static_cast<LONG>(cardsInSlotOrder.size());
-  for (std::size_t i = 0; i < cardsInSlotOrder.size(); ++i) {
-    CopyText(table.cards[i].tabText, sizeof table.cards[i].tabText, cardsInSlotOrder[i].tab);
-    CopyText(table.cards[i].notes, sizeof table.cards[i].notes, cardsInSlotOrder[i].notes);
-  }
-  RebuildSortOrder(&table);
-  return std::string(reinterpret_cast<const char*>(&table), sizeof table);
-}
-
-void WriteDeckFile(const std::string& path, const std::vector<Card>& cardsInSlotOrder) {
-  WriteBytes(path, CardFileBytes(cardsInSlotOrder));
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::string bytes;
-  std::ifstream in(path, std::ios::binary);
-  char chunk[4096];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-  return bytes;
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<Card> DeckInFile(const std::string& path) {
-  std::string bytes = ReadBytes(path);
-  CardTable table{};
-  std::memcpy(&table, bytes.data(), std::min(bytes.size(), sizeof table));
-  std::vector<Card> cards;
-  for (LONG k = 0; k < table.count && k < CARD_SLOTS; ++k) {
-    const CardRecord& card = table.cards[table.cards[k].sortOrder % CARD_SLOTS];
-    cards.push_back({std::string(card.tabText, strnlen(card.tabText, sizeof card.tabText)),
-                     std::string(card.notes, strnlen(card.notes, sizeof card.notes))});
-  }
-  return cards;
 }
 
 void WriteProfileValue(const std::string& key, const std::string& bytes) {

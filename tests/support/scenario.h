@@ -17,16 +17,23 @@
 #include "platform/null/user.h"
 #include "platform/null/windowfinder.h"
 #include "platform/os2.h"
+#include "tests/support/deckfile.h"
+#include "tests/support/scratchdir.h"
 
 namespace scenario {
 
 using namespace pm::automation;
 
-struct Card {
-  std::string tab;
-  std::string notes;
-  bool operator==(const Card&) const = default;
-};
+using tessary::testing::Card;
+using tessary::testing::CardFileBytes;
+using tessary::testing::DeckInFile;
+using tessary::testing::WriteDeckFile;
+inline std::string ReadBytes(const std::string& path) {
+  return tessary::testing::ReadFileBytes(path);
+}
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+  tessary::testing::WriteFileBytes(path, bytes);
+}
 
 class Scenario {
  public:
@@ -35,7 +42,7 @@ class Scenario {
   Scenario(const Scenario&) = delete;
   Scenario& operator=(const Scenario&) = delete;
 
-  std::string path(const std::string& name) const { return folder_ + "/" + name; }
+  std::string path(const std::string& name) const { return folder_.Path(name); }
   pm::NullDriver& driver() { return *driver_; }
 
   // Runs the program with these arguments after the program name, while script() acts as the
@@ -50,7 +57,7 @@ class Scenario {
   void beforeExit(std::function<void()> check) { beforeExit_ = std::move(check); }
 
  private:
-  std::string folder_;
+  tessary::testing::ScratchDir folder_;
   std::string savedConfigHome_;
   bool hadConfigHome_ = false;
   std::string savedStateHome_;
@@ -60,14 +67,6 @@ class Scenario {
   std::string errors_;
   std::function<void()> beforeExit_;
 };
-
-// Card files, written and read as plain bytes.
-std::string CardFileBytes(const std::vector<Card>& cardsInSlotOrder);
-void WriteDeckFile(const std::string& path, const std::vector<Card>& cardsInSlotOrder);
-std::string ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, const std::string& bytes);
-// The cards of a card file in sort order.
-std::vector<Card> DeckInFile(const std::string& path);
 
 // User profile values of the application "TESSARY".
 void WriteProfileValue(const std::string& key, const std::string& bytes);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/driver/driver.h"
+#include "platform/os/activity.h"
 
 namespace pm {
 
@@ -64,8 +65,7 @@ HWND WindowSystem::topLevelOf(HWND hwnd) {
 }
 
 void WindowSystem::bump() {
-  ++generation;
-  idleCv.notify_all();
+  os::NoteActivity();
 }
 
 void WindowSystem::wakeQueue(MessageQueue& queue) {

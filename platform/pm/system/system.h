@@ -67,10 +67,8 @@ class WindowSystem {
   DispatchGate gate;
   std::vector<const PendingSend*> awaitedSends;  // sends whose senders wait for the answer
 
-  // Waiting for a quiet moment, and senders without a queue.
-  std::condition_variable idleCv;
+  // Senders without a queue.
   std::condition_variable queuelessCv;
-  unsigned long long generation = 0;
 
   Window* find(HWND hwnd);
   ThreadRecord* currentThread();

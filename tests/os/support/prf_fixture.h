@@ -11,16 +11,11 @@
 #include <vector>
 
 #include "platform/os/prf.h"
+#include "tests/support/scratchdir.h"
 
 class ProfileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tessary-prf-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    ::setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
-  }
-  void TearDown() override { std::filesystem::remove_all(root_); }
+  void SetUp() override { ::setenv("XDG_CONFIG_HOME", root_.c_str(), 1); }
 
   std::filesystem::path ProfileFile() const { return root_ / "tessary" / "profile.ini"; }
 
@@ -56,7 +51,8 @@ class ProfileTest : public testing::Test {
     return value;
   }
 
-  std::filesystem::path root_;
+  tessary::testing::ScratchDir folder_;
+  std::filesystem::path root_ = folder_.Root();
 };
 
 // Bytes that include NULs and every byte value.

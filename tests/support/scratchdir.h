@@ -1,5 +1,6 @@
 #pragma once
-// A temporary folder for one test, with helpers for the files in it.
+// A temporary folder for one test (removed with everything in it at the end), with helpers for
+// the files in it. Every test that needs a folder of its own takes one of these.
 
 #include <sys/xattr.h>
 
@@ -11,6 +12,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/filebytes.h"
 
 namespace tessary::testing {
 
@@ -28,6 +31,7 @@ class ScratchDir {
     std::filesystem::remove_all(path_, ignored);
   }
 
+  const std::string& Root() const { return path_; }
   std::string Path(const std::string& name) const { return path_ + "/" + name; }
 
   // The names the folder holds, hidden ones included.
@@ -51,21 +55,6 @@ class ScratchDir {
  private:
   std::string path_;
 };
-
-inline std::string ReadFileBytes(const std::string& path) {
-  std::string bytes;
-  std::ifstream in(path, std::ios::binary);
-  char chunk[4096];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-  }
-  return bytes;
-}
-
-inline void WriteFileBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(bytes.data(), static_cast<long>(bytes.size()));
-}
 
 // The value of a user attribute, or nothing when the file lacks it.
 inline std::optional<std::string> UserAttribute(const std::string& path, const std::string& name) {
