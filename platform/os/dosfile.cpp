@@ -10,6 +10,7 @@
 
 #include "platform/os/errnomap.h"
 #include "platform/os/extattr.h"
+#include "platform/os/faulthook.h"
 #include "platform/os/filecopy.h"
 #include "platform/os/filetable.h"
 #include "platform/os/linktarget.h"
@@ -62,7 +63,8 @@ APIRET ReaderOf(const std::string& target, const OpenedTarget& opened, int acces
     *fd = opened.fd.Get();
     return NO_ERROR;
   }
-  reader->Reset(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
+  reader->Reset(os::AtStep(os::FileStep::kOpen,
+                           [&] { return ::open(target.c_str(), O_RDONLY | O_CLOEXEC); }));
   if (!reader->Valid()) return ApiretFromErrno(errno, ERROR_ACCESS_DENIED);
   struct stat a {};
   struct stat b {};

@@ -1,6 +1,7 @@
 #pragma once
-// Faults and pauses that tests inject into file writing. Nothing in the program sets them.
+// Faults, pauses and stops that tests inject into file writing. Nothing in the program sets them.
 
+#include <cerrno>
 #include <optional>
 
 #include "platform/os/os2def.h"
@@ -22,5 +23,28 @@ void ForceNamedReplacementFiles(bool force);
 std::optional<WriteFault> TakeWriteFault();
 void RunBeforeReplaceHook();
 bool NamedReplacementFilesForced();
+
+// The system calls that writing a file is made of, each passed through EnterStep first.
+enum class FileStep { kOpen, kWrite, kFlush, kLink, kRename, kAttribute };
+
+// The `occurrence`-th time from now (1: the next) that `step` is reached, it fails with the errno
+// value `error` without its system call. One fault is pending at a time; error 0 clears it.
+void InjectStepFault(FileStep step, int error, ULONG occurrence = 1);
+// Runs before every step with the step and its number since the hook was set, counting from 1,
+// so that a test can stop the process at any one of them; nullptr clears it.
+void SetStepHook(void (*hook)(FileStep step, ULONG number));
+
+// 0 to make the step's system call, or the errno value it is to fail with.
+int EnterStep(FileStep step);
+
+// Makes a step's system call, or fails it as a pending fault says: -1 with errno set.
+template <class Call>
+auto AtStep(FileStep step, Call call) -> decltype(call()) {
+  if (const int error = EnterStep(step); error != 0) {
+    errno = error;
+    return -1;
+  }
+  return call();
+}
 
 }  // namespace os

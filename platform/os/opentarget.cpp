@@ -6,6 +6,7 @@
 
 #include "platform/os/dosfile.h"
 #include "platform/os/errnomap.h"
+#include "platform/os/faulthook.h"
 
 namespace os {
 namespace {
@@ -21,7 +22,9 @@ APIRET OpenTarget(const std::string& path, ULONG fsOpenFlags, int access, mode_t
   const bool failIfExists = (fsOpenFlags & 0x0Fu) == OPEN_ACTION_FAIL_IF_EXISTS;
   for (int round = 0; round < kRounds; ++round) {
     if (createIfNew) {
-      out->fd.Reset(::open(path.c_str(), access | O_CREAT | O_EXCL | O_CLOEXEC, createMode));
+      out->fd.Reset(AtStep(FileStep::kOpen, [&] {
+        return ::open(path.c_str(), access | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
+      }));
       if (out->fd.Valid()) {
         out->created = true;
         return NO_ERROR;
@@ -31,7 +34,8 @@ APIRET OpenTarget(const std::string& path, ULONG fsOpenFlags, int access, mode_t
       if (errno != EEXIST) return ApiretFromErrno(errno, ERROR_OPEN_FAILED);
       if (failIfExists) return ERROR_OPEN_FAILED;
     }
-    out->fd.Reset(::open(path.c_str(), access | O_CLOEXEC));
+    out->fd.Reset(
+        AtStep(FileStep::kOpen, [&] { return ::open(path.c_str(), access | O_CLOEXEC); }));
     if (out->fd.Valid()) {
       out->created = false;
       return NO_ERROR;

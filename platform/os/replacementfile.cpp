@@ -44,18 +44,23 @@ ReplacementFile::~ReplacementFile() {
 int ReplacementFile::Create(const std::string& target, mode_t mode) {
   const std::string folder = FolderOf(target);
   targetName_ = NameOf(target);
-  folder_.Reset(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  folder_.Reset(AtStep(FileStep::kOpen,
+                       [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
   // A folder that may be searched but not listed still takes the copy; only its flush is lost.
   if (!folder_.Valid()) folder_.Reset(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!folder_.Valid()) return errno;
 
   if (!NamedReplacementFilesForced()) {
-    file_.Reset(::openat(folder_.Get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    file_.Reset(AtStep(FileStep::kOpen, [&] {
+      return ::openat(folder_.Get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    }));
     if (!file_.Valid() && !NoUnnamedFiles(errno)) return errno;
   }
   for (int attempt = 0; !file_.Valid() && attempt < kNameAttempts; ++attempt) {
     const std::string name = FreshTempName(targetName_);
-    file_.Reset(::openat(folder_.Get(), name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    file_.Reset(AtStep(FileStep::kOpen, [&] {
+      return ::openat(folder_.Get(), name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    }));
     if (file_.Valid()) {
       tempName_ = name;
     } else if (errno != EEXIST) {
@@ -72,9 +77,13 @@ int ReplacementFile::GiveName() {
   const std::string self = "/proc/self/fd/" + std::to_string(file_.Get());
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const std::string name = FreshTempName(targetName_);
-    int rc = ::linkat(AT_FDCWD, self.c_str(), folder_.Get(), name.c_str(), AT_SYMLINK_FOLLOW);
+    int rc = AtStep(FileStep::kLink, [&] {
+      return ::linkat(AT_FDCWD, self.c_str(), folder_.Get(), name.c_str(), AT_SYMLINK_FOLLOW);
+    });
     if (rc != 0 && errno == ENOENT) {
-      rc = ::linkat(file_.Get(), "", folder_.Get(), name.c_str(), AT_EMPTY_PATH);
+      rc = AtStep(FileStep::kLink, [&] {
+        return ::linkat(file_.Get(), "", folder_.Get(), name.c_str(), AT_EMPTY_PATH);
+      });
     }
     if (rc == 0) {
       tempName_ = name;
@@ -86,17 +95,19 @@ int ReplacementFile::GiveName() {
 }
 
 int ReplacementFile::Commit() {
-  if (::fsync(file_.Get()) != 0) return errno;
+  if (AtStep(FileStep::kFlush, [&] { return ::fsync(file_.Get()); }) != 0) return errno;
   RunBeforeReplaceHook();
   if (tempName_.empty()) {
     if (const int err = GiveName(); err != 0) return err;
   }
-  if (::renameat(folder_.Get(), tempName_.c_str(), folder_.Get(), targetName_.c_str()) != 0) {
+  if (AtStep(FileStep::kRename, [&] {
+        return ::renameat(folder_.Get(), tempName_.c_str(), folder_.Get(), targetName_.c_str());
+      }) != 0) {
     return errno;
   }
   tempName_.clear();
   // The rename itself is done; a folder that cannot be flushed does not undo it.
-  ::fsync(folder_.Get());
+  AtStep(FileStep::kFlush, [&] { return ::fsync(folder_.Get()); });
   file_.Reset();
   return 0;
 }
