@@ -9,6 +9,8 @@ packages=(cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev l
 packages+=(libqt6svg6 qt6-wayland)
 # The screenshots: a virtual display, a window manager for the title bars, a user's keys.
 [ "${1:-}" = "--gui" ] && packages+=(xvfb xauth x11-apps x11-utils imagemagick openbox xdotool python3)
+# The fuzz targets: clang and its libFuzzer and sanitizer runtimes.
+[ "${1:-}" = "--fuzz" ] && packages+=(clang-14 libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
