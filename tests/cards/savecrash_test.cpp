@@ -54,6 +54,10 @@ struct Kind {
   bool named;  // replacement copies that have a name from the start
 };
 
+void PrintTo(const Kind& kind, std::ostream* os) {
+  *os << kind.name;
+}
+
 class SaveKilled : public ::testing::TestWithParam<Kind> {
  protected:
   void SetUp() override { os::ForceNamedReplacementFiles(GetParam().named); }

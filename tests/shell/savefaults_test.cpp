@@ -207,6 +207,10 @@ struct Matrix {
   bool existing;
 };
 
+void PrintTo(const Matrix& kind, std::ostream* os) {
+  *os << kind.name;
+}
+
 class SaveFaults : public ::testing::TestWithParam<Matrix> {};
 
 TEST_P(SaveFaults, EveryStepMeetingEveryErrorFailsCleanlyOrSavesWhole) {
