@@ -14,12 +14,9 @@
 #include "cards/cardfile.h"
 #include "cards/cardtable.h"
 #include "cards/search.h"
+#include "fuzz/require.h"
 
 namespace {
-
-void Require(bool held) {
-  if (!held) __builtin_trap();
-}
 
 // Memory-backed, so that the flushes of every save cost nothing; removed when the run ends.
 class Folder {

@@ -6,15 +6,8 @@
 #include <set>
 #include <string_view>
 
+#include "fuzz/require.h"
 #include "platform/pm/help/library.h"
-
-namespace {
-
-void Require(bool held) {
-  if (!held) __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -5,15 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "fuzz/require.h"
 #include "platform/os/profileformat.h"
-
-namespace {
-
-void Require(bool held) {
-  if (!held) __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

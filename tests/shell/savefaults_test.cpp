@@ -21,12 +21,14 @@
 
 #include "platform/os/faulthook.h"
 #include "resources/ids.h"
+#include "tests/os/support/scratchdir.h"
 #include "tests/support/scenario.h"
 
 namespace scenario {
 namespace {
 
 using os::FileStep;
+using tessary::testing::UserAttribute;
 using ::testing::ElementsAre;
 
 const std::string kTag = std::string("\xFD\xFF\x13\x00", 4) + "Olvane Tessary Data";
@@ -48,13 +50,6 @@ const char* StepName(FileStep step) {
       return "attribute";
   }
   return "?";
-}
-
-std::optional<std::string> Tag(const std::string& path) {
-  char buffer[256];
-  const ssize_t n = ::getxattr(path.c_str(), "user..TYPE", buffer, sizeof buffer);
-  if (n < 0) return std::nullopt;
-  return std::string(buffer, static_cast<std::size_t>(n));
 }
 
 std::set<std::string> Entries(const std::string& folder) {
@@ -183,12 +178,13 @@ Verdict SaveMeeting(bool existing, FileStep step, ULONG occurrence, int error) {
   });
   if (verdict.refused && existing) {
     EXPECT_EQ(ReadBytes(deck.file), oldBytes) << "the old deck was changed";
-    EXPECT_EQ(Tag(deck.file), kTag) << "the old deck lost its tag";
+    EXPECT_EQ(UserAttribute(deck.file, ".TYPE"), kTag) << "the old deck lost its tag";
   } else if (verdict.refused) {
     EXPECT_FALSE(std::filesystem::exists(deck.file)) << "a failed save left a file at the name";
   } else {
     EXPECT_EQ(DeckInFile(deck.file), deck.Changed()) << "a save reported whole is not";
-    EXPECT_EQ(Tag(deck.file), kTag) << "a save reported whole left the deck untagged";
+    EXPECT_EQ(UserAttribute(deck.file, ".TYPE"), kTag)
+        << "a save reported whole left the deck untagged";
   }
   std::set<std::string> expected;
   if (existing || !verdict.refused) expected.insert("deck.tsy");
