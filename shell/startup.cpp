@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -32,12 +33,23 @@ int MainWindowFailed() {
   return 1;
 }
 
+// One length of a stored placement made to fit the screen: the size at least the minimum and at
+// most the screen, the window wholly on the screen.
+void FitSpan(LONG* at, LONG* length, LONG minimum, LONG screen) {
+  *length = std::min(std::max(*length, minimum), screen);
+  *at = std::clamp(*at, LONG{0}, screen - *length);
+}
+
 void PlaceFrame() {
   ProfileBlob& blob = settingsRecord.blob;
   if (blob.cx == 0) {
     blob.cx = DEFAULT_FRAME_CX;
     blob.cy = DEFAULT_FRAME_CY;
   }
+  // A profile from another screen, or a damaged one, must still show the window, and no larger
+  // than the screen.
+  FitSpan(&blob.x, &blob.cx, MIN_FRAME_CX, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN));
+  FitSpan(&blob.y, &blob.cy, MIN_FRAME_CY, WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
   WinSetWindowPos(hwndFrame, HWND_TOP, blob.x, blob.y, blob.cx, blob.cy,
                   SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
 }

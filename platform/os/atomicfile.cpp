@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/os/faulthook.h"
 #include "platform/os/linktarget.h"
 #include "platform/os/replacementfile.h"
 
@@ -13,7 +14,8 @@ namespace {
 
 bool WriteAll(int fd, std::string_view contents) {
   while (!contents.empty()) {
-    const ssize_t n = ::write(fd, contents.data(), contents.size());
+    const ssize_t n =
+        AtStep(FileStep::kWrite, [&] { return ::write(fd, contents.data(), contents.size()); });
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;

@@ -29,7 +29,7 @@ int BackupCopy::TakeIn(const std::string& folder, const std::string& name, int f
 }
 
 int BackupCopy::Take(const std::string& target, int from) {
-  if (const int err = TakeStepFault(SaveStep::kBackup); err != 0) return err;
+  if (const int err = EnterStep(FileStep::kBackup); err != 0) return err;
   const std::string name = FreshCopyName(NameOf(target), ".bak");
   if (TakeIn(FolderOf(target), name, from) == 0) return 0;
   const std::filesystem::path state = StateFolder();

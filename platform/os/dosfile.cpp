@@ -10,6 +10,7 @@
 
 #include "platform/os/errnomap.h"
 #include "platform/os/extattr.h"
+#include "platform/os/faulthook.h"
 #include "platform/os/filetable.h"
 #include "platform/os/linktarget.h"
 #include "platform/os/opentarget.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/os/errnomap.h"
+#include "platform/os/faulthook.h"
 
 namespace os {
 namespace {
@@ -112,11 +113,16 @@ APIRET ParseGeaList(const GEA2LIST* list, std::vector<GeaEntry>* entries, ULONG*
 int SetOne(const AttributeTarget& file, const std::string& name, const BYTE* value, USHORT cb) {
   int rc;
   if (cb == 0) {
-    rc = file.path ? ::removexattr(file.path, name.c_str()) : ::fremovexattr(file.fd, name.c_str());
+    rc = AtStep(FileStep::kAttribute, [&] {
+      return file.path ? ::removexattr(file.path, name.c_str())
+                       : ::fremovexattr(file.fd, name.c_str());
+    });
     if (rc != 0 && errno == ENODATA) return 0;
   } else {
-    rc = file.path ? ::setxattr(file.path, name.c_str(), value, cb, 0)
-                   : ::fsetxattr(file.fd, name.c_str(), value, cb, 0);
+    rc = AtStep(FileStep::kAttribute, [&] {
+      return file.path ? ::setxattr(file.path, name.c_str(), value, cb, 0)
+                       : ::fsetxattr(file.fd, name.c_str(), value, cb, 0);
+    });
   }
   return rc == 0 ? 0 : errno;
 }

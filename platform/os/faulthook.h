@@ -1,6 +1,7 @@
 #pragma once
-// Faults and pauses that tests inject into file writing. Nothing in the program sets them.
+// Faults, pauses and stops that tests inject into file writing. Nothing in the program sets them.
 
+#include <cerrno>
 #include <optional>
 
 #include "platform/os/os2def.h"
@@ -12,28 +13,49 @@ enum class WriteFault {
   kShort,  // half the bytes are written and DosWrite reports no error
 };
 
-// The steps of a save besides its writes, each of which a test can make fail.
-enum class SaveStep {
-  kBackup,        // the backup copy taken before a file is written in place
-  kInPlaceWrite,  // writing the new contents over the file
-  kInPlaceFlush,  // flushing the file written in place
-  kLinkNewFile,   // giving a new file its name
-  kStepCount,
-};
-
 // The next `count` DosWrite calls, on any handle, meet `fault`.
 void InjectWriteFaults(ULONG count, WriteFault fault);
-// The next time `step` is reached it fails with errno `err`; 0 clears it.
-void InjectStepFault(SaveStep step, int err);
 // Runs once a replacement copy is flushed and before it takes the file's place; nullptr clears it.
 void SetBeforeReplaceHook(void (*hook)());
 // Makes replacement copies named files from the start, as on file systems without unnamed ones.
 void ForceNamedReplacementFiles(bool force);
 
 std::optional<WriteFault> TakeWriteFault();
-// The errno injected for `step`, taken so that it strikes once, or 0.
-int TakeStepFault(SaveStep step);
 void RunBeforeReplaceHook();
 bool NamedReplacementFilesForced();
+
+// The system calls that writing a file is made of, each passed through EnterStep first.
+enum class FileStep {
+  kOpen,
+  kWrite,
+  kFlush,
+  kLink,
+  kRename,
+  kAttribute,
+  kBackup,        // the backup copy taken before a file is written in place
+  kInPlaceWrite,  // writing the new contents over the file
+  kInPlaceFlush,  // flushing the file written in place
+  kLinkNewFile,   // giving a new file its name
+};
+
+// The `occurrence`-th time from now (1: the next) that `step` is reached, it fails with the errno
+// value `error` without its system call. One fault is pending at a time; error 0 clears it.
+void InjectStepFault(FileStep step, int error, ULONG occurrence = 1);
+// Runs before every step with the step and its number since the hook was set, counting from 1,
+// so that a test can stop the process at any one of them; nullptr clears it.
+void SetStepHook(void (*hook)(FileStep step, ULONG number));
+
+// 0 to make the step's system call, or the errno value it is to fail with.
+int EnterStep(FileStep step);
+
+// Makes a step's system call, or fails it as a pending fault says: -1 with errno set.
+template <class Call>
+auto AtStep(FileStep step, Call call) -> decltype(call()) {
+  if (const int error = EnterStep(step); error != 0) {
+    errno = error;
+    return -1;
+  }
+  return call();
+}
 
 }  // namespace os

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/os/faulthook.h"
+
 namespace os {
 namespace {
 
@@ -15,7 +17,7 @@ constexpr std::size_t kChunk = 64 * 1024;
 
 int WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
+    const ssize_t n = AtStep(FileStep::kWrite, [&] { return ::write(fd, data, size); });
     if (n < 0) {
       if (errno == EINTR) continue;
       return errno;
@@ -73,7 +75,10 @@ void CopyExtendedAttributes(int from, int to) {
        at += ::strnlen(names.data() + at, names.size() - at) + 1) {
     const char* name = names.data() + at;
     const auto get = [from, name](char* b, std::size_t s) { return ::fgetxattr(from, name, b, s); };
-    if (ReadSized(get, &value)) ::fsetxattr(to, name, value.data(), value.size(), 0);
+    if (ReadSized(get, &value)) {
+      AtStep(FileStep::kAttribute,
+             [&] { return ::fsetxattr(to, name, value.data(), value.size(), 0); });
+    }
   }
 }
 

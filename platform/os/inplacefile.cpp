@@ -43,7 +43,7 @@ int InPlaceFile::WriteOver(int from) {
 int InPlaceFile::Commit() {
   BackupCopy backup;
   if (const int err = backup.Take(target_, ReaderFd()); err != 0) return err;
-  int err = TakeStepFault(SaveStep::kInPlaceWrite);
+  int err = EnterStep(FileStep::kInPlaceWrite);
   if (err == 0) err = WriteOver(scratch_.Get());
   if (err == 0 && !attributes_.empty()) {
     ULONG oError = 0;
@@ -52,7 +52,7 @@ int InPlaceFile::Commit() {
     // A file system without attributes keeps the file as it is, written but untagged.
     if (rc != NO_ERROR && rc != ERROR_EAS_NOT_SUPPORTED) err = EIO;
   }
-  if (err == 0) err = TakeStepFault(SaveStep::kInPlaceFlush);
+  if (err == 0) err = EnterStep(FileStep::kInPlaceFlush);
   if (err == 0 && ::fsync(writer_.Get()) != 0) err = errno;
   if (err == 0) {
     backup.Remove();

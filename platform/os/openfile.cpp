@@ -60,7 +60,8 @@ APIRET OpenFile::Write(const void* buffer, ULONG cb, ULONG* actual) {
   }
   ULONG done = 0;
   while (done < wanted) {
-    const ssize_t n = ::write(Fd(), bytes + done, wanted - done);
+    const ssize_t n =
+        AtStep(FileStep::kWrite, [&] { return ::write(Fd(), bytes + done, wanted - done); });
     if (n < 0) {
       if (errno == EINTR) continue;
       rc = ApiretFromErrno(errno, ERROR_WRITE_FAULT);

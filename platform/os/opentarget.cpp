@@ -6,6 +6,7 @@
 
 #include "platform/os/dosfile.h"
 #include "platform/os/errnomap.h"
+#include "platform/os/faulthook.h"
 
 namespace os {
 namespace {
@@ -31,7 +32,9 @@ APIRET OpenTarget(const std::string& path, ULONG fsOpenFlags, int access, mode_t
   const int flags = access | O_CLOEXEC | O_NONBLOCK;
   for (int round = 0; round < kRounds; ++round) {
     if (createIfNew && createAtName) {
-      if (Opened(out->fd, ::open(path.c_str(), flags | O_CREAT | O_EXCL, createMode))) {
+      if (Opened(out->fd, AtStep(FileStep::kOpen, [&] {
+                   return ::open(path.c_str(), flags | O_CREAT | O_EXCL, createMode);
+                 }))) {
         out->created = true;
         return NO_ERROR;
       }
@@ -40,7 +43,7 @@ APIRET OpenTarget(const std::string& path, ULONG fsOpenFlags, int access, mode_t
       if (errno != EEXIST) return ApiretFromErrno(errno, ERROR_OPEN_FAILED);
       if (failIfExists) return ERROR_OPEN_FAILED;
     }
-    if (Opened(out->fd, ::open(path.c_str(), flags))) {
+    if (Opened(out->fd, AtStep(FileStep::kOpen, [&] { return ::open(path.c_str(), flags); }))) {
       if (createIfNew && !createAtName && failIfExists) {
         out->fd.Reset();
         return ERROR_OPEN_FAILED;

@@ -107,13 +107,14 @@ std::string FormatProfile(const ProfileData& data) {
 
 std::optional<ProfileData> ParseProfile(std::string_view text) {
   // A file cut short ends inside a line; a complete one ends with a line feed.
-  if (text.empty() || text.back() != '\n') return std::nullopt;
+  if (text.empty() || text.back() != '\n' || text.size() > kMaxProfileBytes) return std::nullopt;
   ProfileData data;
   ProfileKeys* section = nullptr;
   bool first = true;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     text.remove_prefix(end + 1);
     if (first) {
       if (line != kMagicLine) return std::nullopt;

@@ -9,6 +9,7 @@
 // Values are their bytes in hexadecimal; in names, bytes outside printable ASCII and the
 // characters % [ ] = ; # are written as %XX. The first line identifies the format.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +18,13 @@
 
 namespace os {
 
+// Far more than the program ever stores; a larger file or text is damaged, never read whole.
+inline constexpr std::size_t kMaxProfileBytes = 64 * 1024;
+
 std::string FormatProfile(const ProfileData& data);
 
-// Nothing when the text is not a complete profile in this form.
+// Nothing when the text is not a complete profile in this form or is larger than
+// kMaxProfileBytes. Lines may end in CR LF, as an editor on another system leaves them.
 std::optional<ProfileData> ParseProfile(std::string_view text);
 
 }  // namespace os

@@ -28,7 +28,9 @@ std::string SelfPath(int fd) {
 
 // Links the open unnamed file `fd` into the folder as `name`; fails with EEXIST when it is taken.
 int LinkUnnamed(int fd, int folder, const std::string& name) {
-  int rc = ::linkat(AT_FDCWD, SelfPath(fd).c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW);
+  int rc = AtStep(FileStep::kLink, [&] {
+    return ::linkat(AT_FDCWD, SelfPath(fd).c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW);
+  });
   if (rc != 0 && errno == ENOENT) rc = ::linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH);
   return rc == 0 ? 0 : errno;
 }
@@ -54,13 +56,16 @@ int ReplacementFile::CreateNew(const std::string& target, mode_t createMode) {
 int ReplacementFile::Open(const std::string& target, mode_t createMode) {
   const std::string folder = FolderOf(target);
   targetName_ = NameOf(target);
-  folder_.Reset(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  folder_.Reset(AtStep(FileStep::kOpen,
+                       [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
   // A folder that may be searched but not listed still takes the copy; only its flush is lost.
   if (!folder_.Valid()) folder_.Reset(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!folder_.Valid()) return errno;
 
   if (!NamedReplacementFilesForced()) {
-    file_.Reset(::openat(folder_.Get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, createMode));
+    file_.Reset(AtStep(FileStep::kOpen, [&] {
+      return ::openat(folder_.Get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, createMode);
+    }));
     if (file_.Valid()) {
       ClaimCopy(file_.Get(), false);
     } else if (!NoUnnamedFiles(errno)) {
@@ -114,7 +119,7 @@ int ReplacementFile::GiveName() {
 }
 
 int ReplacementFile::LinkAsNewFile() {
-  if (const int err = TakeStepFault(SaveStep::kLinkNewFile); err != 0) return err;
+  if (const int err = EnterStep(FileStep::kLinkNewFile); err != 0) return err;
   if (tempName_.empty()) return LinkUnnamed(file_.Get(), folder_.Get(), targetName_);
   if (::renameat2(folder_.Get(), tempName_.c_str(), folder_.Get(), targetName_.c_str(),
                   RENAME_NOREPLACE) == 0) {
@@ -130,7 +135,7 @@ int ReplacementFile::LinkAsNewFile() {
 }
 
 int ReplacementFile::Commit() {
-  if (::fsync(file_.Get()) != 0) return errno;
+  if (AtStep(FileStep::kFlush, [&] { return ::fsync(file_.Get()); }) != 0) return errno;
   RunBeforeReplaceHook();
   if (newFile_) {
     if (const int err = LinkAsNewFile(); err != 0) return err;
@@ -138,13 +143,15 @@ int ReplacementFile::Commit() {
     if (tempName_.empty()) {
       if (const int err = GiveName(); err != 0) return err;
     }
-    if (::renameat(folder_.Get(), tempName_.c_str(), folder_.Get(), targetName_.c_str()) != 0) {
+    if (AtStep(FileStep::kRename, [&] {
+          return ::renameat(folder_.Get(), tempName_.c_str(), folder_.Get(), targetName_.c_str());
+        }) != 0) {
       return errno;
     }
     tempName_.clear();
   }
   // The new version is in place; a folder that cannot be flushed does not undo it.
-  ::fsync(folder_.Get());
+  AtStep(FileStep::kFlush, [&] { return ::fsync(folder_.Get()); });
   file_.Reset();
   return 0;
 }

@@ -22,7 +22,8 @@ std::filesystem::path ProfileFile() {
   return ProfileFolder() / "profile.ini";
 }
 
-// Nothing on a read error; an empty text when there is no file.
+// Nothing on a read error; an empty text when there is no file. A file larger than any profile
+// is read only far enough to tell.
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!file.Valid()) {
@@ -31,7 +32,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   }
   std::string text;
   char buffer[16384];
-  for (;;) {
+  while (text.size() <= kMaxProfileBytes) {
     const ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
     if (n == 0) return text;
     if (n < 0) {
@@ -40,6 +41,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     }
     text.append(buffer, static_cast<std::size_t>(n));
   }
+  return text;
 }
 
 }  // namespace
@@ -61,8 +63,10 @@ bool UserProfile::Update(Change change) {
   auto data = Load();
   if (!data) return false;
   if (!change(*data)) return true;
-  return MakePrivateFolder(ProfileFolder()) &&
-         ReplaceFileAtomically(ProfileFile(), FormatProfile(*data), 0600);
+  // A profile too large to be read back would lose every setting at the next start.
+  const std::string text = FormatProfile(*data);
+  return text.size() <= kMaxProfileBytes && MakePrivateFolder(ProfileFolder()) &&
+         ReplaceFileAtomically(ProfileFile(), text, 0600);
 }
 
 std::optional<ProfileValue> UserProfile::Query(std::string_view app, std::string_view key) {

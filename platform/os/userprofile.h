@@ -4,7 +4,8 @@
 // The file is read afresh by every call, so that another process's writes are seen, and replaced
 // atomically by every change. A file that is not a profile reads as empty and is replaced at the
 // next change; a file that exists but cannot be read makes every change fail, so that nothing
-// the store cannot see is overwritten. Thread-safe.
+// the store cannot see is overwritten. A file larger than kMaxProfileBytes is not a profile, and a
+// change that would make it larger fails. Thread-safe.
 
 #include <mutex>
 #include <optional>

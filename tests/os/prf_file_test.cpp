@@ -109,6 +109,40 @@ TEST_F(ProfileTest, HandWrittenFileIsRead) {
   EXPECT_EQ(Read("Other app", "a=b"), std::vector<unsigned char>{});
 }
 
+TEST_F(ProfileTest, LinesEndingInCrLfAreRead) {
+  WriteFileText(
+      "; Tessary user profile, version 1\r\n"
+      "[TESSARY]\r\n"
+      "Version = e8030000\r\n"
+      "\r\n"
+      "Profile = 00ff\r\n");
+  EXPECT_EQ(Read("TESSARY", "Version"), (std::vector<unsigned char>{0xE8, 0x03, 0, 0}));
+  EXPECT_EQ(Read("TESSARY", "Profile"), (std::vector<unsigned char>{0x00, 0xFF}));
+}
+
+// A profile larger than any the program writes is damaged as a whole: none of it is used, and
+// the next write starts afresh.
+TEST_F(ProfileTest, AnOversizedFileReadsAsEmpty) {
+  const std::string head = "; Tessary user profile, version 1\n[TESSARY]\nVersion = e8030000\n";
+  const std::string filler = "DriverData = " + std::string(70 * 1024, '0') + "\n";
+  for (const std::string& text : {head + filler, filler + head}) {
+    WriteFileText(text);
+    EXPECT_FALSE(Read("TESSARY", "Version"));
+    EXPECT_FALSE(Read("TESSARY", "DriverData"));
+    ASSERT_TRUE(Write("TESSARY", "Profile", Pattern(8)));
+    EXPECT_LT(FileText().size(), 1024u);
+    EXPECT_EQ(Read("TESSARY", "Profile"), Pattern(8));
+  }
+}
+
+TEST_F(ProfileTest, AWriteThatWouldOutgrowTheProfileFailsAndKeepsIt) {
+  ASSERT_TRUE(Write("TESSARY", "Profile", Pattern(492)));
+  EXPECT_FALSE(Write("TESSARY", "DriverData", Pattern(40 * 1024)));
+  EXPECT_FALSE(Read("TESSARY", "DriverData"));
+  EXPECT_EQ(Read("TESSARY", "Profile"), Pattern(492));
+  EXPECT_TRUE(Write("TESSARY", "DriverData", Pattern(16 * 1024)));
+}
+
 TEST_F(ProfileTest, LeftoverTemporaryFilesAreIgnored) {
   ASSERT_TRUE(Write("TESSARY", "Profile", Pattern(492)));
   std::ofstream(ProfileFile().parent_path() / ".profile.ini.AbC123") << "half a profi";

@@ -24,7 +24,7 @@
 namespace {
 
 using namespace tessary::testing;
-using os::SaveStep;
+using os::FileStep;
 
 constexpr uid_t kOwner = 12345;
 constexpr gid_t kGroup = 23456;
@@ -54,10 +54,7 @@ int AsNobody(const std::function<int()>& body) {
 class SavePath : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(::chmod(dir_.Path("").c_str(), 0755), 0); }
-  void TearDown() override {
-    for (int step = 0; step < static_cast<int>(SaveStep::kStepCount); ++step)
-      os::InjectStepFault(static_cast<SaveStep>(step), 0);
-  }
+  void TearDown() override { os::InjectStepFault(FileStep::kOpen, 0); }
 
   ScratchDir dir_;
   std::string path_ = dir_.Path("card");
@@ -94,8 +91,8 @@ TEST_F(SavePath, AFileWithMoreLinksIsWrittenInPlaceForAllOfThem) {
 
 // A failure at each step of writing in place leaves the file as it was and no backup behind.
 TEST_F(SavePath, AFailedWriteInPlaceLeavesTheFileAsItWas) {
-  for (const SaveStep step :
-       {SaveStep::kBackup, SaveStep::kInPlaceWrite, SaveStep::kInPlaceFlush}) {
+  for (const FileStep step :
+       {FileStep::kBackup, FileStep::kInPlaceWrite, FileStep::kInPlaceFlush}) {
     SCOPED_TRACE(static_cast<int>(step));
     WriteFileBytes(path_, "old contents");
     ::unlink(dir_.Path("other name").c_str());
@@ -140,13 +137,13 @@ TEST_F(SavePath, AFolderThatTakesNoNewFileKeepsTheBackupInTheStateFolder) {
 
   struct Case {
     const char* name;
-    SaveStep fault;
+    FileStep fault;
     int faultErr;
     bool saved;
   };
   const Case cases[] = {
-      {"saved", SaveStep::kBackup, 0, true},
-      {"write fails", SaveStep::kInPlaceWrite, ENOSPC, false},
+      {"saved", FileStep::kBackup, 0, true},
+      {"write fails", FileStep::kInPlaceWrite, ENOSPC, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -214,7 +211,7 @@ TEST_P(NewFile, AFailedSaveLeavesNothingAtTheName) {
   const Case cases[] = {
       {"full disk", [] { os::InjectWriteFaults(1, os::WriteFault::kFail); }},
       {"short write", [] { os::InjectWriteFaults(1, os::WriteFault::kShort); }},
-      {"link refused", [] { os::InjectStepFault(SaveStep::kLinkNewFile, EACCES); }},
+      {"link refused", [] { os::InjectStepFault(FileStep::kLinkNewFile, EACCES); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -164,6 +164,51 @@ TEST(Startup, AStoredPlacementOpensInTheNormalState) {
   });
 }
 
+// A stored placement is made to fit the screen (1024 by 768 here) before it is applied: a size
+// from a damaged profile still shows a usable window no larger than the screen, and a window
+// from another screen layout comes back wholly onto this one.
+struct StoredPlacement {
+  const char* name;
+  LONG x, y, cx, cy;
+  LONG fittedX, fittedY, fittedCx, fittedCy;
+};
+
+void PrintTo(const StoredPlacement& p, std::ostream* os) {
+  *os << p.name;
+}
+
+class StoredPlacementFitted : public ::testing::TestWithParam<StoredPlacement> {};
+
+TEST_P(StoredPlacementFitted, TheWindowOpensOnTheScreen) {
+  const StoredPlacement& p = GetParam();
+  Scenario s;
+  WriteProfileValue("Version", Le32(1000));
+  WriteProfileValue("Profile", ProfileBytes(p.x, p.y, p.cx, p.cy, CLR_WHITE, CLR_BLACK, CLR_WHITE));
+  s.run({}, [&] {
+    WindowInfo frame = Inspect(Frame());
+    EXPECT_TRUE(frame.visible);
+    EXPECT_EQ(frame.x, p.fittedX);
+    EXPECT_EQ(frame.y, p.fittedY);
+    EXPECT_EQ(frame.cx, p.fittedCx);
+    EXPECT_EQ(frame.cy, p.fittedCy);
+    Close();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, StoredPlacementFitted,
+    ::testing::Values(
+        StoredPlacement{"OnTheScreen", 50, 60, 500, 350, 50, 60, 500, 350},
+        StoredPlacement{"NegativeSize", 10, 20, -400, -300, 10, 20, 200, 150},
+        StoredPlacement{"TinySize", 10, 20, 1, 1, 10, 20, 200, 150},
+        StoredPlacement{"HugeSize", 0, 0, 30000, 20000, 0, 0, 1024, 768},
+        StoredPlacement{"HugeSizeFarAway", -9000, 9000, 0x7FFFFFFF, 0x7FFFFFFF, 0, 0, 1024, 768},
+        StoredPlacement{"RightOfTheScreen", 5000, 100, 400, 300, 624, 100, 400, 300},
+        StoredPlacement{"LeftOfAndBelowTheScreen", -3000, -2000, 400, 300, 0, 0, 400, 300},
+        StoredPlacement{"PartlyOverTheTopRight", 700, 600, 400, 300, 624, 468, 400, 300},
+        StoredPlacement{"MinimisedIconPlace", -32000, -32000, 160, 30, 0, 0, 200, 150}),
+    [](const ::testing::TestParamInfo<StoredPlacement>& param) { return param.param.name; });
+
 // Whatever size is stored, the notebook fills the client once the window is up: also when the
 // stored size is the one the frame is created with, so that placing it changes no size.
 class StoredSize : public ::testing::TestWithParam<std::pair<LONG, LONG>> {};
@@ -199,8 +244,10 @@ INSTANTIATE_TEST_SUITE_P(Startup, StoredSize,
 TEST(Startup, AMaximisedWindowIsSavedWithItsRestoreRectangle) {
   Scenario s;
   WriteProfileValue("Version", Le32(1000));
-  WriteProfileValue("Profile", ProfileBytes(-20, -10, 420, 310, CLR_WHITE, CLR_BLACK, CLR_WHITE));
+  WriteProfileValue("Profile", ProfileBytes(20, 10, 420, 310, CLR_WHITE, CLR_BLACK, CLR_WHITE));
   s.run({}, [] {
+    // Partly off the screen, where only the user can put it: the words keep their sign.
+    TheUser().move(Frame(), -20, -10);
     TheUser().maximize(Frame());
     EXPECT_NE(Inspect(Frame()).style & WS_MAXIMIZED, 0u);
     Close();
