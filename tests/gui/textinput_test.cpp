@@ -72,7 +72,8 @@ TEST(TextInput, APasteKeepsWhatTheCardTextsCanHoldAndSoundsTheAlarmOnce) {
     int before = Alarms();
     gui::PressKey(Qt::Key_Insert, Qt::ShiftModifier);
     WaitUntil([] { return !gui::ShownNotes().isEmpty(); }, "notes pasted");
-    EXPECT_EQ(gui::ShownNotes(), QString::fromUtf8("Gr\u00fc\u00dfe !"));
+    EXPECT_EQ(gui::AskUi<QString>([] { return gui::ShownNotes(); }),
+              QString::fromUtf8("Gr\u00fc\u00dfe !"));
     EXPECT_EQ(Alarms(), before + 1);
 
     HWND dialog = OpenNewCard();
