@@ -39,8 +39,7 @@ bool RegisterOwnProcessTest(const char* suite, const char* name, std::function<v
   return true;
 }
 
-int StartTestInOwnProcess(const std::string& test, const Variables& added,
-                          const std::string& log) {
+int StartTestInOwnProcess(const std::string& test, const Variables& added, const std::string& log) {
   Variables variables = added;
   variables.emplace_back(kOwnProcessVariable, test);
   std::vector<std::string> settings;
