@@ -217,9 +217,9 @@ TEST_F(Recovery, TwoProgramsKeepACopyEach) {
   });
 }
 
-TEST(RecoveryChild, SecondProgram) {
+const bool kSecondProgram = RegisterOwnProcessTest("RecoveryChild", "SecondProgram", [] {
   const char* state = std::getenv(kStateVariable);
-  if (state == nullptr) GTEST_SKIP() << "run by Recovery.TwoProgramsKeepACopyEach";
+  ASSERT_NE(state, nullptr);
   Scenario s;
   ::setenv("XDG_STATE_HOME", state, 1);
   SetRecoveryDelays(20, 200);
@@ -234,12 +234,12 @@ TEST(RecoveryChild, SecondProgram) {
     CloseWithoutSaving();
     EXPECT_EQ(CopiesIn(state).size(), 1u);
   });
-}
+});
 
 // A program that changes the deck and is killed once its copy holds the changes.
-TEST(RecoveryChild, ChangesAndIsKilled) {
+const bool kChangesAndIsKilled = RegisterOwnProcessTest("RecoveryChild", "ChangesAndIsKilled", [] {
   const char* state = std::getenv(kStateVariable);
-  if (state == nullptr) GTEST_SKIP() << "run by the Recovery tests";
+  ASSERT_NE(state, nullptr);
   Scenario s;
   ::setenv("XDG_STATE_HOME", state, 1);
   SetRecoveryDelays(20, 200);
@@ -252,25 +252,26 @@ TEST(RecoveryChild, ChangesAndIsKilled) {
     });
     ::kill(::getpid(), SIGKILL);
   });
-}
+});
 
 // A program that has typed into the notes and waits to be ended from outside.
-TEST(RecoveryChild, TypesAndWaitsForTheEnd) {
-  const char* state = std::getenv(kStateVariable);
-  if (state == nullptr) GTEST_SKIP() << "run by Recovery.ASecondSigtermKeepsTheCopy";
-  Scenario s;
-  ::setenv("XDG_STATE_HOME", state, 1);
-  SetRecoveryDelays(3600 * 1000, 3600 * 1000);
-  s.run({std::getenv(kDeckVariable)}, [] {
-    TypeNotes(", Springfield");
-    Settle();
-    WriteBytes(std::getenv(kMarkVariable), "typed");
-    WaitUntil([] { return ShownMessageBox().has_value(); });
-    WriteBytes(std::getenv(kMarkVariable), "asked");
-    for (;;)
-      std::this_thread::sleep_for(std::chrono::seconds(1));
-  });
-}
+const bool kTypesAndWaitsForTheEnd =
+    RegisterOwnProcessTest("RecoveryChild", "TypesAndWaitsForTheEnd", [] {
+      const char* state = std::getenv(kStateVariable);
+      ASSERT_NE(state, nullptr);
+      Scenario s;
+      ::setenv("XDG_STATE_HOME", state, 1);
+      SetRecoveryDelays(3600 * 1000, 3600 * 1000);
+      s.run({std::getenv(kDeckVariable)}, [] {
+        TypeNotes(", Springfield");
+        Settle();
+        WriteBytes(std::getenv(kMarkVariable), "typed");
+        WaitUntil([] { return ShownMessageBox().has_value(); });
+        WriteBytes(std::getenv(kMarkVariable), "asked");
+        for (;;)
+          std::this_thread::sleep_for(std::chrono::seconds(1));
+      });
+    });
 
 TEST_F(Recovery, ASecondSigtermKeepsTheCopyBeforeTheProgramEnds) {
   const int child = StartTestInOwnProcess(
