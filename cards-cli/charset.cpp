@@ -1,12 +1,13 @@
 #include "cards-cli/charset.h"
 
+#include "platform/os/codepage.h"
+
 #include <iconv.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
-#include <unordered_map>
 
 namespace cardscli {
 
@@ -25,40 +26,6 @@ class Iconv {
 
  private:
   iconv_t cd_;
-};
-
-// Code page 437 as glibc defines it, both ways, made once per process.
-class Cp437 {
- public:
-  static const Cp437& Instance() {
-    static const Cp437 table;
-    return table;
-  }
-  char32_t CharacterOf(unsigned char byte) const { return characters_[byte]; }
-  int ByteOf(char32_t c) const {
-    const auto found = bytes_.find(c);
-    return found == bytes_.end() ? -1 : found->second;
-  }
-
- private:
-  Cp437() {
-    const Iconv cd("UTF-32LE", "IBM437");
-    for (unsigned i = 0; i < 256; ++i) {
-      char in = static_cast<char>(i);
-      char32_t out = 0xFFFD;
-      char* inPtr = &in;
-      std::size_t inLeft = 1;
-      char* outPtr = reinterpret_cast<char*>(&out);
-      std::size_t outLeft = sizeof out;
-      if (iconv(cd.get(), &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
-        out = 0xFFFD;
-      characters_[i] = out;
-      if (out != 0xFFFD) bytes_.emplace(out, static_cast<unsigned char>(i));
-    }
-  }
-
-  std::array<char32_t, 256> characters_{};
-  std::unordered_map<char32_t, unsigned char> bytes_;
 };
 
 // glibc's //TRANSLIT would do this, but what it gives depends on the user's locale (in the C
@@ -112,12 +79,11 @@ std::string ToUtf8(std::string_view cp437) {
   std::u32string characters;
   characters.reserve(cp437.size());
   for (char b : cp437)
-    characters += Cp437::Instance().CharacterOf(static_cast<unsigned char>(b));
+    characters += os::CharacterOfCp437(static_cast<unsigned char>(b));
   return Utf8Of(characters);
 }
 
 Encoded ToCp437(std::string_view utf8) {
-  const Cp437& table = Cp437::Instance();
   const Iconv cd("UTF-32LE", "UTF-8");
   Encoded result;
   char* inPtr = const_cast<char*>(utf8.data());
@@ -141,7 +107,8 @@ Encoded ToCp437(std::string_view utf8) {
       continue;
     }
     // A zero would end the text inside the deck.
-    const int byte = c == 0 ? -1 : table.ByteOf(c);
+    const std::optional<unsigned char> found = c == 0 ? std::nullopt : os::Cp437ByteOf(c);
+    const int byte = found ? *found : -1;
     if (byte >= 0) {
       result.bytes += static_cast<char>(byte);
       continue;

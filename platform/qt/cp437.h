@@ -1,15 +1,13 @@
 #pragma once
 // Code page 437, the encoding of every text the core keeps (card texts, resource texts), and the
-// Unicode Qt shows. The table comes from glibc's iconv ("IBM437") once per process; every widget
-// converts through it, so that a character code page 437 cannot hold is refused everywhere alike.
+// Unicode Qt shows, through the OS layer's one table (platform/os/codepage.h); every widget
+// converts here, so that a character code page 437 cannot hold is refused everywhere alike.
 
 #include <QChar>
 #include <QString>
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace pm::qt {
 
@@ -27,10 +25,7 @@ class Cp437 {
   bool canEncode(const QString& text) const { return fromUnicode(text).has_value(); }
 
  private:
-  Cp437();
-
-  std::array<char32_t, 256> toUnicode_{};
-  std::unordered_map<char32_t, unsigned char> fromUnicode_;
+  Cp437() = default;
 };
 
 }  // namespace pm::qt
