@@ -217,11 +217,17 @@ TEST_F(Recovery, TwoProgramsKeepACopyEach) {
   });
 }
 
-const bool kSecondProgram = RegisterOwnProcessTest("RecoveryChild", "SecondProgram", [] {
+// A second program shares its parent's state folder, in place of the one its scenario set.
+const char* UseParentsStateFolder() {
   const char* state = std::getenv(kStateVariable);
-  ASSERT_NE(state, nullptr);
+  if (state != nullptr) ::setenv("XDG_STATE_HOME", state, 1);
+  return state;
+}
+
+const bool kSecondProgram = RegisterOwnProcessTest("RecoveryChild", "SecondProgram", [] {
   Scenario s;
-  ::setenv("XDG_STATE_HOME", state, 1);
+  const char* state = UseParentsStateFolder();
+  ASSERT_NE(state, nullptr);
   SetRecoveryDelays(20, 200);
   s.run({std::getenv(kDeckVariable)}, [state] {
     Settle();
@@ -238,10 +244,9 @@ const bool kSecondProgram = RegisterOwnProcessTest("RecoveryChild", "SecondProgr
 
 // A program that changes the deck and is killed once its copy holds the changes.
 const bool kChangesAndIsKilled = RegisterOwnProcessTest("RecoveryChild", "ChangesAndIsKilled", [] {
-  const char* state = std::getenv(kStateVariable);
-  ASSERT_NE(state, nullptr);
   Scenario s;
-  ::setenv("XDG_STATE_HOME", state, 1);
+  const char* state = UseParentsStateFolder();
+  ASSERT_NE(state, nullptr);
   SetRecoveryDelays(20, 200);
   s.run({std::getenv(kDeckVariable)}, [state] {
     TypeNotes(", Springfield");
@@ -257,10 +262,8 @@ const bool kChangesAndIsKilled = RegisterOwnProcessTest("RecoveryChild", "Change
 // A program that has typed into the notes and waits to be ended from outside.
 const bool kTypesAndWaitsForTheEnd =
     RegisterOwnProcessTest("RecoveryChild", "TypesAndWaitsForTheEnd", [] {
-      const char* state = std::getenv(kStateVariable);
-      ASSERT_NE(state, nullptr);
       Scenario s;
-      ::setenv("XDG_STATE_HOME", state, 1);
+      ASSERT_NE(UseParentsStateFolder(), nullptr);
       SetRecoveryDelays(3600 * 1000, 3600 * 1000);
       s.run({std::getenv(kDeckVariable)}, [] {
         TypeNotes(", Springfield");
