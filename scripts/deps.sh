@@ -14,8 +14,10 @@ packages+=(scdoc desktop-file-utils appstream man-db groff shared-mime-info)
 # The accessibility tree check: a virtual display and a window manager, a private D-Bus session
 # with the accessibility bus, a screen reader's library that reads it, and the user's keys.
 packages+=(xvfb openbox xdotool dbus at-spi2-core python3-pyatspi)
-# The screenshots: a virtual display, a window manager for the title bars, a user's keys.
-[ "${1:-}" = "--gui" ] && packages+=(xvfb xauth x11-apps x11-utils imagemagick openbox xdotool python3)
+# The screenshots: a virtual display, a window manager for the title bars, a user's keys, and
+# GTK's dark theme through Qt's GTK platform theme.
+[ "${1:-}" = "--gui" ] && packages+=(xvfb xauth x11-apps x11-utils imagemagick openbox xdotool python3
+                                     qt6-gtk-platformtheme)
 # The fuzz targets: clang and its libFuzzer and sanitizer runtimes.
 [ "${1:-}" = "--fuzz" ] && packages+=(clang-14 libclang-rt-14-dev)
 

@@ -33,12 +33,16 @@ if command -v openbox >/dev/null; then
   sleep 0.5
 fi
 
-"$build/app/tessary" "$work/deck.tcf" >/dev/null 2>&1 &
-pids+=($!)
-main="$(xdotool search --sync --name '^Tessary - ')"
-xdotool windowmove --sync "$main" 24 24
-xdotool windowsize --sync "$main" 460 360
-xdotool windowactivate --sync "$main" 2>/dev/null || true
+# Starts the program on the sample deck (with any environment given) and places its window.
+start() {
+  env "$@" "$build/app/tessary" "$work/deck.tcf" >/dev/null 2>&1 &
+  pids+=($!)
+  main="$(xdotool search --sync --name '^Tessary - ')"
+  xdotool windowmove --sync "$main" 24 24
+  xdotool windowsize --sync "$main" 460 360
+  xdotool windowactivate --sync "$main" 2>/dev/null || true
+}
+start
 
 # A picture of the screen's top-left part, where the windows are.
 shot() {
@@ -70,7 +74,7 @@ shot newcard 820x620
 closewindow '^New Card$'       # the dialog's close button hides it
 
 xdotool windowactivate --sync "$main" 2>/dev/null || true
-key alt+f alt+f                # the bar's Find (File is "~File": Alt+F twice reaches Find)
+key F10 Right Right Right Right Right Return   # the bar's Find: its Alt+F is File's, which comes first
 if [ -n "$(window '^Find Card$')" ]; then
   xdotool type --delay 40 "Oak"
   key Return
@@ -101,3 +105,16 @@ xdotool type --delay 40 " (new address)"
 key alt+F4                     # close: the notes were changed, so the program asks
 shot question
 key n
+
+# Under a dark desktop theme (GTK's Adwaita dark through Qt's GTK platform theme): the menus and
+# dialogs follow it, the cards keep the colours chosen for them.
+sleep 1
+start QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+key alt+Next alt+Next
+key alt+n
+window '^New Card$' >/dev/null
+xdotool type --delay 40 "Evans"
+shot dark 820x620
+closewindow '^New Card$'
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+key alt+F4
