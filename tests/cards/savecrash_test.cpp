@@ -53,10 +53,8 @@ void KillAtStep(os::FileStep step, ULONG number) {
 
 // Whether the steps before the last, the one the save was killed at, put the new version in place.
 bool NewVersionPlaced(const std::string& steps) {
-  for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
-    const auto step = static_cast<os::FileStep>(steps[i]);
-    if (step == os::FileStep::kRename || step == os::FileStep::kLinkNewFile) return true;
-  }
+  for (std::size_t i = 0; i + 1 < steps.size(); ++i)
+    if (os::PutsInPlace(static_cast<os::FileStep>(steps[i]))) return true;
   return false;
 }
 

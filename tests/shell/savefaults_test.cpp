@@ -1,7 +1,8 @@
 // A save that meets a failing system call, end to end: for every step a clean save makes, on an
-// existing deck and on a new file, each of the errors a disk or a file system gives. A save either
-// fails cleanly (the message, the window and its changes kept, the old file as it was and tagged,
-// nothing left beside it) or succeeds whole (the new deck in place and tagged, nothing left).
+// existing deck and on a new file, with unnamed and with named copies, each of the errors a disk
+// or a file system gives. A save either fails cleanly (the message, the window and its changes
+// kept, the old file as it was and tagged, nothing left beside it) or succeeds whole (the new deck
+// in place and tagged, nothing left).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -217,12 +218,6 @@ bool MustRefuse(FileStep step) {
          step == FileStep::kRename || step == FileStep::kLinkNewFile;
 }
 
-// The step whose system call puts the new deck in place: after it a save may carry on past a
-// fault, as past a folder that cannot be flushed, but must then be whole.
-bool PutsInPlace(FileStep step) {
-  return step == FileStep::kRename || step == FileStep::kLinkNewFile;
-}
-
 struct Matrix {
   const char* name;
   bool existing;
@@ -246,7 +241,9 @@ TEST_P(SaveFaults, EveryStepMeetingEveryErrorFailsCleanlyOrSavesWhole) {
   const std::pair<int, const char*> errors[] = {
       {ENOSPC, "ENOSPC"}, {EIO, "EIO"}, {EACCES, "EACCES"}, {EROFS, "EROFS"}};
   std::map<FileStep, ULONG> seen;
-  bool inPlace = false;  // the new deck is in place before this step
+  // Once the new deck is in place a save may carry on past a fault, as past a folder that cannot
+  // be flushed, but must then be whole.
+  bool inPlace = false;
   int cases = 0;
   int refused = 0;
   int broken = 0;
@@ -268,7 +265,7 @@ TEST_P(SaveFaults, EveryStepMeetingEveryErrorFailsCleanlyOrSavesWhole) {
       }
     }
     std::printf("%s\n", row.c_str());
-    inPlace = inPlace || PutsInPlace(step);
+    inPlace = inPlace || os::PutsInPlace(step);
   }
   std::printf("%s: %d steps, %d cases: %d failed cleanly, %d saved whole, %d did not hold\n",
               GetParam().name, static_cast<int>(steps.size()), cases, refused,
