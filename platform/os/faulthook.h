@@ -38,6 +38,12 @@ enum class FileStep {
   kLinkNewFile,   // giving a new file its name
 };
 
+// Whether `step`'s system call is the one that puts a new version in the file's place, by a
+// rename or, for a new file, its link: from then on the file is the new one.
+constexpr bool PutsInPlace(FileStep step) {
+  return step == FileStep::kRename || step == FileStep::kLinkNewFile;
+}
+
 // The `occurrence`-th time from now (1: the next) that `step` is reached, it fails with the errno
 // value `error` without its system call. One fault is pending at a time; error 0 clears it.
 void InjectStepFault(FileStep step, int error, ULONG occurrence = 1);

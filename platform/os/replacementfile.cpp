@@ -26,9 +26,10 @@ std::string SelfPath(int fd) {
   return "/proc/self/fd/" + std::to_string(fd);
 }
 
-// Links the open unnamed file `fd` into the folder as `name`; fails with EEXIST when it is taken.
-int LinkUnnamed(int fd, int folder, const std::string& name) {
-  int rc = AtStep(FileStep::kLink, [&] {
+// Links the open unnamed file `fd` into the folder as `name` in the step `step`; fails with
+// EEXIST when the name is taken.
+int LinkUnnamed(int fd, int folder, const std::string& name, FileStep step) {
+  int rc = AtStep(step, [&] {
     return ::linkat(AT_FDCWD, SelfPath(fd).c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW);
   });
   if (rc != 0 && errno == ENOENT) rc = ::linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH);
@@ -74,8 +75,10 @@ int ReplacementFile::Open(const std::string& target, mode_t createMode) {
   }
   for (int attempt = 0; !file_.Valid() && attempt < kNameAttempts; ++attempt) {
     const std::string name = FreshCopyName(targetName_);
-    file_.Reset(
-        ::openat(folder_.Get(), name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, createMode));
+    file_.Reset(AtStep(FileStep::kOpen, [&] {
+      return ::openat(folder_.Get(), name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
+                      createMode);
+    }));
     if (!file_.Valid()) {
       if (errno != EEXIST) return errno;
     } else if (ClaimCopy(file_.Get(), true)) {
@@ -108,7 +111,7 @@ APIRET ReplacementFile::SetAttributes(const FEA2LIST* list, ULONG* oError) {
 int ReplacementFile::GiveName() {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const std::string name = FreshCopyName(targetName_);
-    const int err = LinkUnnamed(file_.Get(), folder_.Get(), name);
+    const int err = LinkUnnamed(file_.Get(), folder_.Get(), name, FileStep::kLink);
     if (err == 0) {
       tempName_ = name;
       return 0;
@@ -118,11 +121,15 @@ int ReplacementFile::GiveName() {
   return EEXIST;
 }
 
+// One step, the system call that gives the name, so that once it has passed the file is there.
 int ReplacementFile::LinkAsNewFile() {
-  if (const int err = EnterStep(FileStep::kLinkNewFile); err != 0) return err;
-  if (tempName_.empty()) return LinkUnnamed(file_.Get(), folder_.Get(), targetName_);
-  if (::renameat2(folder_.Get(), tempName_.c_str(), folder_.Get(), targetName_.c_str(),
-                  RENAME_NOREPLACE) == 0) {
+  if (tempName_.empty()) {
+    return LinkUnnamed(file_.Get(), folder_.Get(), targetName_, FileStep::kLinkNewFile);
+  }
+  if (AtStep(FileStep::kLinkNewFile, [&] {
+        return ::renameat2(folder_.Get(), tempName_.c_str(), folder_.Get(), targetName_.c_str(),
+                           RENAME_NOREPLACE);
+      }) == 0) {
     tempName_.clear();
     return 0;
   }

@@ -63,12 +63,14 @@ APIRET PrepareNewFile(const std::string& target, const VersionRequest& request,
 APIRET PrepareNewVersion(const std::string& target, OpenedTarget& opened,
                          const struct stat* original, const VersionRequest& request,
                          std::unique_ptr<NewVersion>* out, bool* changed) {
+  // A save killed before a new file got its name leaves a named copy as well, where unnamed
+  // files are not to be had, so the first save of the name clears them too.
+  RemoveStaleCopiesOf(target);
   if (original == nullptr) {
     // Closing makes the file, written or not: the open said it was created.
     *changed = true;
     return PrepareNewFile(target, request, out);
   }
-  RemoveStaleCopiesOf(target);
   std::unique_ptr<NewVersion> version;
   bool inPlace = original->st_nlink > 1;
   if (!inPlace) {

@@ -6,7 +6,8 @@
 // extended attributes, is flushed and is renamed over the file. A file that did not exist is
 // made only by that last step, linked in under its name, so a kill or a full disk never leaves a
 // torn, empty or untagged file there. Copies left by a save that was killed are removed by the
-// next save of the same file.
+// next save of the same name, whether the file exists by then or not; a copy a running save holds
+// locked stays.
 //
 // Written in place, when replacing would change the file or cannot be done: the file has more
 // than one link (a replacement would split them), the copy cannot be given the file's owner or

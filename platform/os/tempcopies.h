@@ -1,7 +1,8 @@
 #pragma once
 // The hidden copies a save writes beside a file, ".NAME.<12 hex digits>.tmp". The save that
 // writes one holds an advisory lock on it, so a copy nobody holds is left over from a save that
-// was killed and may go.
+// was killed and may go. The lock tells that where a copy's age cannot: a save stalled on a slow
+// disk may hold an old copy, while the system drops a killed save's lock the moment it ends.
 
 #include <string>
 

@@ -44,8 +44,18 @@ void FillTable(const char* tab, const char* notes) {
 }
 
 ULONG killAt = 0;
-void KillAtStep(os::FileStep, ULONG number) {
+int stepsOut = -1;  // the pipe the child tells its steps through, the last the one it is killed at
+void KillAtStep(os::FileStep step, ULONG number) {
+  const char kind = static_cast<char>(step);
+  if (::write(stepsOut, &kind, 1) != 1) ::_exit(2);
   if (number == killAt) ::raise(SIGKILL);
+}
+
+// Whether the steps before the last, the one the save was killed at, put the new version in place.
+bool NewVersionPlaced(const std::string& steps) {
+  for (std::size_t i = 0; i + 1 < steps.size(); ++i)
+    if (os::PutsInPlace(static_cast<os::FileStep>(steps[i]))) return true;
+  return false;
 }
 
 struct Kind {
@@ -67,7 +77,8 @@ class SaveKilled : public ::testing::TestWithParam<Kind> {
   std::string path_ = dir_.Path("deck.tsy");
 
   // Kills a save of the new table at each of its steps in turn, the last run being the whole
-  // save, and calls check() after each with the bytes of both tables and whether it finished.
+  // save, and calls check() after each with the bytes of both tables and whether the new version
+  // had taken the file's place: the save finished, or was killed after its final rename or link.
   void KillAtEveryStep(
       const std::function<void(const std::string&, const std::string&, bool)>& check) {
     if (!dir_.HasUserAttributes()) GTEST_SKIP() << "no user extended attributes here";
@@ -85,21 +96,31 @@ class SaveKilled : public ::testing::TestWithParam<Kind> {
         SetTable(oldBytes);
         ASSERT_EQ(WriteCardFile(path_.c_str()), TRUE);
       }
+      int fds[2];
+      ASSERT_EQ(::pipe(fds), 0);
       const pid_t child = ::fork();
       ASSERT_GE(child, 0);
       if (child == 0) {
+        ::close(fds[0]);
         SetTable(newBytes);
         killAt = step;
+        stepsOut = fds[1];
         os::SetStepHook(&KillAtStep);
         ::_exit(WriteCardFile(path_.c_str()) ? 0 : 1);
       }
+      ::close(fds[1]);
+      std::string steps;
+      char kind = 0;
+      while (::read(fds[0], &kind, 1) == 1)
+        steps += kind;
+      ::close(fds[0]);
       int status = 0;
       ASSERT_EQ(::waitpid(child, &status, 0), child);
       finished = !WIFSIGNALED(status);
       if (finished) {
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save failed";
       }
-      check(oldBytes, newBytes, finished);
+      check(oldBytes, newBytes, finished || NewVersionPlaced(steps));
     }
     EXPECT_TRUE(finished) << "the save never ended";
     std::printf("%s: killed at each of %lu steps, the last the whole save\n", GetParam().name,
@@ -108,26 +129,19 @@ class SaveKilled : public ::testing::TestWithParam<Kind> {
 };
 
 TEST_P(SaveKilled, AtEveryStepLeavesTheOldOrTheNewDeckTagged) {
-  if (!GetParam().existing) {
-    GTEST_SKIP() << "a kill after a new file's final link is still counted as before the end";
-  }
-  KillAtEveryStep([&](const std::string& oldBytes, const std::string& newBytes, bool finished) {
-    ASSERT_TRUE(GetParam().existing || finished || !std::filesystem::exists(path_))
-        << "a file at the new name before the save is whole";
-    if (!std::filesystem::exists(path_)) return;
-    const std::string bytes = ReadFileBytes(path_);
-    EXPECT_TRUE(bytes == oldBytes || bytes == newBytes) << "a torn deck";
-    if (finished) {
-      EXPECT_EQ(bytes, newBytes);
+  KillAtEveryStep([&](const std::string& oldBytes, const std::string& newBytes, bool placed) {
+    if (!std::filesystem::exists(path_)) {
+      EXPECT_FALSE(GetParam().existing || placed) << "the deck is gone";
+      return;
     }
+    ASSERT_TRUE(GetParam().existing || placed) << "a file at the new name before the save is whole";
+    const std::string bytes = ReadFileBytes(path_);
+    EXPECT_EQ(bytes, placed ? newBytes : oldBytes) << "a torn deck, or the wrong one";
     EXPECT_EQ(UserAttribute(path_, ".TYPE"), kTag) << "an untagged deck";
   });
 }
 
 TEST_P(SaveKilled, LeavesNothingOnceTheNextSaveHasRun) {
-  if (GetParam().named && !GetParam().existing) {
-    GTEST_SKIP() << "a new file's named copy left by a kill is not yet removed by the next save";
-  }
   KillAtEveryStep([&](const std::string&, const std::string& newBytes, bool) {
     SetTable(newBytes);
     ASSERT_EQ(WriteCardFile(path_.c_str()), TRUE);

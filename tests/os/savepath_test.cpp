@@ -233,8 +233,8 @@ TEST_P(NewFile, AFileMadeMeanwhileByAnotherProgramIsNotReplaced) {
   EXPECT_EQ(dir_.Entries(), std::set<std::string>{"card"});
 }
 
+// The save that makes a new file clears them too: a save killed before it was made leaves one.
 TEST_F(SavePath, StaleCopiesOfTheFileGoWithItsNextSave) {
-  WriteFileBytes(path_, "old");
   const std::string held = ".card.00112233aabb.tmp";
   const std::set<std::string> kept = {"card",
                                       held,
@@ -243,17 +243,23 @@ TEST_F(SavePath, StaleCopiesOfTheFileGoWithItsNextSave) {
                                       ".card.01234.tmp",
                                       ".other.0123456789ab.tmp",
                                       ".card.0123456789AB.tmp"};
-  for (const std::string& name : kept)
-    if (name != "card") WriteFileBytes(dir_.Path(name), "left");
-  for (const char* stale : {".card.0123456789ab.tmp", ".card.ffffffffffff.tmp"})
-    WriteFileBytes(dir_.Path(stale), "stale");
-  // A save still running holds its copy.
-  const int running = ::open(dir_.Path(held).c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_EQ(::flock(running, LOCK_EX), 0);
+  for (const bool existing : {true, false}) {
+    SCOPED_TRACE(existing ? "an existing file" : "a new file");
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.Path("")))
+      std::filesystem::remove(entry.path());
+    if (existing) WriteFileBytes(path_, "old");
+    for (const std::string& name : kept)
+      if (name != "card") WriteFileBytes(dir_.Path(name), "left");
+    for (const char* stale : {".card.0123456789ab.tmp", ".card.ffffffffffff.tmp"})
+      WriteFileBytes(dir_.Path(stale), "stale");
+    // A save still running holds its copy.
+    const int running = ::open(dir_.Path(held).c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_EQ(::flock(running, LOCK_EX), 0);
 
-  ASSERT_EQ(WriteThroughHandle(path_, "new"), NO_ERROR);
-  EXPECT_EQ(dir_.Entries(), kept);
-  ::close(running);
+    EXPECT_EQ(WriteThroughHandle(path_, "new"), NO_ERROR);
+    EXPECT_EQ(dir_.Entries(), kept);
+    ::close(running);
+  }
 }
 
 TEST(OpeningWithoutWaiting, PipesAndDevicesOpenAtOnceAndTellWhatTheyAre) {

@@ -1,7 +1,8 @@
 // A save that meets a failing system call, end to end: for every step a clean save makes, on an
-// existing deck and on a new file, each of the errors a disk or a file system gives. A save either
-// fails cleanly (the message, the window and its changes kept, the old file as it was and tagged,
-// nothing left beside it) or succeeds whole (the new deck in place and tagged, nothing left).
+// existing deck and on a new file, with unnamed and with named copies, each of the errors a disk
+// or a file system gives. A save either fails cleanly (the message, the window and its changes
+// kept, the old file as it was and tagged, nothing left beside it) or succeeds whole (the new deck
+// in place and tagged, nothing left).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -95,16 +96,27 @@ struct SavedDeck {
   }
 };
 
+// Whether a check failed after the test's first `parts` results.
+bool FailedSince(int parts) {
+  const ::testing::TestResult* result =
+      ::testing::UnitTest::GetInstance()->current_test_info()->result();
+  for (int i = parts; i < result->total_part_count(); ++i)
+    if (result->GetTestPartResult(i).failed()) return true;
+  return false;
+}
+
 // Runs `body` in a child process, since the program runs once per process; the child's failed
 // checks show in its output. Returns the child's exit code, or -1 when a check failed in it or it
-// did not end normally.
+// did not end normally. Only the child's own checks count: the test may have failed before.
 int InChild(const std::function<int()>& body) {
   std::fflush(stdout);
+  const int parts =
+      ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
   const pid_t child = ::fork();
   if (child == 0) {
     const int code = body();
     std::fflush(stdout);
-    ::_exit(::testing::Test::HasFailure() ? 255 : code);
+    ::_exit(FailedSince(parts) ? 255 : code);
   }
   int status = 0;
   if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
@@ -203,31 +215,34 @@ Verdict SaveMeeting(bool existing, FileStep step, ULONG occurrence, int error) {
 // Faults in these steps before the new deck is in place can never leave a whole save.
 bool MustRefuse(FileStep step) {
   return step == FileStep::kWrite || step == FileStep::kFlush || step == FileStep::kLink ||
-         step == FileStep::kRename;
+         step == FileStep::kRename || step == FileStep::kLinkNewFile;
 }
 
 struct Matrix {
   const char* name;
   bool existing;
+  bool named;  // replacement copies that have a name from the start
 };
 
 void PrintTo(const Matrix& kind, std::ostream* os) {
   *os << kind.name;
 }
 
-class SaveFaults : public ::testing::TestWithParam<Matrix> {};
+class SaveFaults : public ::testing::TestWithParam<Matrix> {
+ protected:
+  void SetUp() override { os::ForceNamedReplacementFiles(GetParam().named); }
+  void TearDown() override { os::ForceNamedReplacementFiles(false); }
+};
 
 TEST_P(SaveFaults, EveryStepMeetingEveryErrorFailsCleanlyOrSavesWhole) {
   const bool existing = GetParam().existing;
-  if (!existing) {
-    GTEST_SKIP() << "the new-file save's steps are not yet reconciled with this matrix: some "
-                    "faults it meets are ones the save rightly carries on past";
-  }
   const std::vector<FileStep> steps = StepsOfASave(existing);
   ASSERT_FALSE(steps.empty());
   const std::pair<int, const char*> errors[] = {
       {ENOSPC, "ENOSPC"}, {EIO, "EIO"}, {EACCES, "EACCES"}, {EROFS, "EROFS"}};
   std::map<FileStep, ULONG> seen;
+  // Once the new deck is in place a save may carry on past a fault, as past a folder that cannot
+  // be flushed, but must then be whole.
   bool inPlace = false;
   int cases = 0;
   int refused = 0;
@@ -250,7 +265,7 @@ TEST_P(SaveFaults, EveryStepMeetingEveryErrorFailsCleanlyOrSavesWhole) {
       }
     }
     std::printf("%s\n", row.c_str());
-    inPlace = inPlace || step == FileStep::kRename;
+    inPlace = inPlace || os::PutsInPlace(step);
   }
   std::printf("%s: %d steps, %d cases: %d failed cleanly, %d saved whole, %d did not hold\n",
               GetParam().name, static_cast<int>(steps.size()), cases, refused,
@@ -258,7 +273,10 @@ TEST_P(SaveFaults, EveryStepMeetingEveryErrorFailsCleanlyOrSavesWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Save, SaveFaults,
-                         ::testing::Values(Matrix{"ExistingDeck", true}, Matrix{"NewFile", false}),
+                         ::testing::Values(Matrix{"ExistingDeck", true, false},
+                                           Matrix{"ExistingDeckNamedCopy", true, true},
+                                           Matrix{"NewFile", false, false},
+                                           Matrix{"NewFileNamedCopy", false, true}),
                          [](const auto& matrix) { return std::string(matrix.param.name); });
 
 }  // namespace
