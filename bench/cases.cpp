@@ -114,7 +114,7 @@ bool Run::startUp(Process& process, Clock::time_point started) {
 // folder of the deck open, holding nothing else), and Enter timed to the first card drawn.
 bool Run::fileOpen() {
   if (!step(XK_f, {XK_Alt_L}, "Alt+F")) return false;
-  if (!step(XK_o, {}, "O in the File menu", kDialogQuiet)) return false;
+  if (!step(XK_o, {}, "O in the File menu")) return false;
   stage_.watch.mark("the file name");
   stage_.keys.type(std::filesystem::path(settings_.deck).filename().string());
   if (!stage_.watch.settle(kDialogQuiet, Clock::now() + kActionTimeout))
@@ -161,41 +161,34 @@ bool Run::pageTurns() {
 
 }  // namespace
 
+namespace {
+
+struct MeasureText {
+  const char* name;
+  const char* unit;
+};
+
+// In the order of Measure.
+constexpr MeasureText kMeasureTexts[kMeasureCount] = {
+    {"start-up to first paint", "ms"},
+    {"start-up to still window", "ms"},
+    {"private dirty memory", "MiB"},
+    {"idle wake-ups", "/s"},
+    {"File Open to first card", "ms"},
+    {"typing a character", "ms"},
+    {"Backspace", "ms"},
+    {"page turn within a letter", "ms"},
+    {"page turn across a letter", "ms"},
+};
+
+}  // namespace
+
 const char* MeasureName(Measure measure) {
-  switch (measure) {
-    case kStartFirstPaint:
-      return "start-up to first paint";
-    case kStartSettled:
-      return "start-up to still window";
-    case kPrivateDirty:
-      return "private dirty memory";
-    case kIdleWakeups:
-      return "idle wake-ups";
-    case kFileOpen:
-      return "File Open to first card";
-    case kTyping:
-      return "typing a character";
-    case kBackspace:
-      return "Backspace";
-    case kTurnWithinLetter:
-      return "page turn within a letter";
-    case kTurnAcrossLetter:
-      return "page turn across a letter";
-    case kMeasureCount:
-      break;
-  }
-  return "";
+  return kMeasureTexts[measure].name;
 }
 
 const char* MeasureUnit(Measure measure) {
-  switch (measure) {
-    case kPrivateDirty:
-      return "MiB";
-    case kIdleWakeups:
-      return "/s";
-    default:
-      return "ms";
-  }
+  return kMeasureTexts[measure].unit;
 }
 
 RunResult RunOnce(Stage& stage, const Subject& subject, const RunSettings& settings, int run) {

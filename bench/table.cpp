@@ -4,18 +4,18 @@
 
 namespace {
 
-std::string Format(double value, const std::string& unit) {
+std::string Format(double value) {
   char text[64];
-  std::snprintf(text, sizeof text, value >= 100 || unit == "/s" ? "%.0f" : "%.1f", value);
+  std::snprintf(text, sizeof text, value >= 100 ? "%.0f" : "%.1f", value);
   return text;
 }
 
 std::string WithUnit(double value, const std::string& unit) {
-  return Format(value, unit) + " " + unit;
+  return Format(value) + " " + unit;
 }
 
-std::string Range(const Summary& s, const std::string& unit) {
-  return Format(s.lowerQuartile, unit) + "–" + Format(s.upperQuartile, unit);
+std::string Range(const Summary& s) {
+  return Format(s.lowerQuartile) + "–" + Format(s.upperQuartile);
 }
 
 }  // namespace
@@ -37,6 +37,6 @@ void PrintTable(std::FILE* out, const std::vector<TableRow>& rows) {
     if (b.median > 0) std::snprintf(ratio, sizeof ratio, "%.2f", p.median / b.median);
     std::fprintf(out, "| %s | %s | %s | %s | %s; %s |\n", row.measure.c_str(),
                  WithUnit(p.median, row.unit).c_str(), WithUnit(b.median, row.unit).c_str(), ratio,
-                 Range(p, row.unit).c_str(), Range(b, row.unit).c_str());
+                 Range(p).c_str(), Range(b).c_str());
   }
 }
