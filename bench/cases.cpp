@@ -20,7 +20,7 @@ constexpr int kTurnsBack = 4;
 constexpr int kKeystrokes = 3;
 // Qt's file dialog reads its folder on a thread of its own and draws what it finds in bursts, so
 // the dialog is given longer to become still before Enter is timed.
-constexpr auto kDialogQuiet = std::chrono::milliseconds(1000);
+constexpr auto kDialogQuiet = milliseconds(1000);
 
 double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
@@ -32,20 +32,18 @@ class Run {
   Run(Stage& stage, const RunSettings& settings, RunResult& result)
       : stage_(stage), settings_(settings), result_(result) {}
 
-  // The time from the key press to the last change before the windows stay still for `quiet`.
-  std::optional<double> timeKey(KeySym key, std::initializer_list<KeySym> modifiers = {},
-                                std::optional<milliseconds> quiet = std::nullopt) {
+  // The time from the key press to the last change before the windows stay still.
+  std::optional<double> timeKey(KeySym key, std::initializer_list<KeySym> modifiers = {}) {
     stage_.watch.mark(XKeysymToString(key));
     auto sent = stage_.keys.press(key, modifiers);
-    auto end = stage_.watch.settle(quiet.value_or(settings_.quiet), sent + kActionTimeout);
+    auto end = stage_.watch.settle(settings_.quiet, sent + kActionTimeout);
     if (!end) return std::nullopt;
     return Ms(*end - sent);
   }
 
   // An untimed step on the way to a case, which must show on the screen all the same.
-  bool step(KeySym key, std::initializer_list<KeySym> modifiers, const char* what,
-            std::optional<milliseconds> quiet = std::nullopt) {
-    if (timeKey(key, modifiers, quiet)) return true;
+  bool step(KeySym key, std::initializer_list<KeySym> modifiers, const char* what) {
+    if (timeKey(key, modifiers)) return true;
     return fail(std::string("no change on the screen after ") + what);
   }
 
