@@ -18,6 +18,9 @@ packages+=(xvfb openbox xdotool dbus at-spi2-core python3-pyatspi)
 # GTK's dark theme through Qt's GTK platform theme.
 [ "${1:-}" = "--gui" ] && packages+=(xvfb xauth x11-apps x11-utils imagemagick openbox xdotool python3
                                      qt6-gtk-platformtheme)
+# The benchmark: a virtual display and a window manager, XTEST for its keys, DAMAGE for the end of
+# each action, and Xlib's XCB connection for the server's resource mask.
+[ "${1:-}" = "--bench" ] && packages+=(xvfb openbox libx11-dev libx11-xcb-dev libxtst-dev libxdamage-dev)
 # The fuzz targets: clang and its libFuzzer and sanitizer runtimes.
 [ "${1:-}" = "--fuzz" ] && packages+=(clang-14 libclang-rt-14-dev)
 
