@@ -113,10 +113,10 @@ class StartedOn : public ::testing::Test {
   // has run, then ends it as a desktop session would. Returns the trace and standard error.
   std::string Start(const std::filesystem::path& where, const std::string& words,
                     const std::string& environment = "") {
-    const std::string command = "cd '" + where.string() + "' && { env " + environment +
-                                " XDG_CONFIG_HOME='" + (folder_ / "config").string() + "' " +
-                                kUnlessItEnds + TESSARY_BINARY_DIR + "/app/tessary " + words +
-                                " 2>&1 & echo $!; wait; }";
+    const std::string command =
+        "cd '" + where.string() + "' && { env " + environment + " XDG_CONFIG_HOME='" +
+        (folder_ / "config").string() + "' XDG_STATE_HOME='" + (folder_ / "state").string() + "' " +
+        kUnlessItEnds + TESSARY_BINARY_DIR + "/app/tessary " + words + " 2>&1 & echo $!; wait; }";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return {};
     std::array<char, 512> line;
