@@ -552,6 +552,9 @@ constexpr ULONG EM_COPY = 0x0145;
 constexpr ULONG EM_CLEAR = 0x0146;
 constexpr ULONG EM_PASTE = 0x0147;
 constexpr USHORT EN_CHANGE = 0x0004;
+// Ours, posted once a paste is done: the pasted text had characters code page 437 cannot hold,
+// which were left out.
+constexpr USHORT EN_CHARSLEFTOUT = 0x0100;
 
 // List boxes and combination boxes.
 constexpr ULONG CBS_SIMPLE = 0x0001;

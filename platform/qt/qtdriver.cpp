@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "platform/driver/input.h"
@@ -185,9 +186,23 @@ void QtDriver::dialogCharCell(LONG& cx, LONG& cy) {
   cy = cellCy_;
 }
 
-bool QtDriver::readClipboard(std::optional<std::string>& text, bool& dropped) {
+namespace {
+
+// The desktop's clipboard of that kind; none when the platform has no primary selection (Wayland
+// without one, the offscreen platform), and the core keeps its own.
+std::optional<QClipboard::Mode> DesktopMode(ClipboardKind kind) {
+  if (kind == ClipboardKind::kClipboard) return QClipboard::Clipboard;
+  if (!QGuiApplication::clipboard()->supportsSelection()) return std::nullopt;
+  return QClipboard::Selection;
+}
+
+}  // namespace
+
+bool QtDriver::readClipboard(ClipboardKind kind, std::optional<std::string>& text, bool& dropped) {
   if (!app_ || !IsUiThread()) return false;
-  QString shown = QGuiApplication::clipboard()->text();
+  const std::optional<QClipboard::Mode> mode = DesktopMode(kind);
+  if (!mode) return false;
+  QString shown = QGuiApplication::clipboard()->text(*mode);
   if (shown.isNull()) {
     text.reset();
     return true;
@@ -198,12 +213,14 @@ bool QtDriver::readClipboard(std::optional<std::string>& text, bool& dropped) {
   return true;
 }
 
-bool QtDriver::writeClipboard(const std::optional<std::string>& text) {
+bool QtDriver::writeClipboard(ClipboardKind kind, const std::optional<std::string>& text) {
   if (!app_ || !IsUiThread()) return false;
+  const std::optional<QClipboard::Mode> mode = DesktopMode(kind);
+  if (!mode) return false;
   if (text)
-    QGuiApplication::clipboard()->setText(Cp437::instance().toUnicode(*text));
+    QGuiApplication::clipboard()->setText(Cp437::instance().toUnicode(*text), *mode);
   else
-    QGuiApplication::clipboard()->clear();
+    QGuiApplication::clipboard()->clear(*mode);
   return true;
 }
 

@@ -42,8 +42,8 @@ class QtDriver : public Driver {
   LONG systemValue(LONG index) override;
   void dialogCharCell(LONG& cx, LONG& cy) override;
 
-  bool readClipboard(std::optional<std::string>& text, bool& dropped) override;
-  bool writeClipboard(const std::optional<std::string>& text) override;
+  bool readClipboard(ClipboardKind kind, std::optional<std::string>& text, bool& dropped) override;
+  bool writeClipboard(ClipboardKind kind, const std::optional<std::string>& text) override;
 
   // The widget that shows a core window (nullptr when none does); UI thread, for tests.
   QWidget* widgetFor(HWND hwnd);
