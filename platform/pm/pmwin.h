@@ -444,6 +444,8 @@ constexpr LONG SV_CXSCREEN = 20;
 constexpr LONG SV_CYSCREEN = 21;
 constexpr LONG SV_CXMINMAXBUTTON = 33;
 constexpr LONG SV_CYMINMAXBUTTON = 34;
+// Ours: the point size of the desktop's default font.
+constexpr LONG SV_DESKTOPFONTPOINTS = 0x0100;
 
 // Menus.
 constexpr ULONG MM_INSERTITEM = 0x0180;

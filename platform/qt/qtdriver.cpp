@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -83,7 +85,13 @@ void QtDriver::measureDesktop() {
   int title = style->pixelMetric(QStyle::PM_TitleBarHeight);
   minMaxCy_ = title > 0 ? title : 20;
   minMaxCx_ = minMaxCy_ + minMaxCy_ / 5;
-  QFontMetrics fm(QApplication::font());
+  // The application font is the platform theme's (the desktop's) unless a test sets it.
+  const QFont desktopFont = QApplication::font();
+  const double points = desktopFont.pointSizeF() > 0
+                            ? desktopFont.pointSizeF()
+                            : desktopFont.pixelSize() * 72.0 / std::max<LONG>(1, dpi_);
+  fontPoints_ = std::max(1L, std::lround(points));
+  QFontMetrics fm(desktopFont);
   cellCx_ = std::max(1, fm.averageCharWidth());
   cellCy_ = std::max(1, fm.height());
   QMenuBar probe;
@@ -176,6 +184,8 @@ LONG QtDriver::systemValue(LONG index) {
       return minMaxCx_;
     case SV_CYMINMAXBUTTON:
       return minMaxCy_;
+    case SV_DESKTOPFONTPOINTS:
+      return fontPoints_;
     default:
       return NullSystemValue(index);
   }
