@@ -8,7 +8,6 @@
 #include "cards/cardtable.h"
 #include "platform/os/traceoutput.h"
 #include "prefs/fontsel.h"
-#include "prefs/settings.h"
 #include "view/pagesync.h"
 #include "view/viewcolours.h"
 

@@ -273,22 +273,18 @@ TEST_F(PrimarySelection, APasteThatLeavesCharactersOutTellsTheOwnerOnceAfterItIs
     const char* what;
     Kind kind;
     bool middle;
-    const char* pasted;  // what code page 437 kept of the desktop's text
+    const char* pasted;
   };
+  // What code page 437 kept of the desktop's text.
+  static constexpr const char* kKept =
+      "Gr\x81\xE1"
+      "e !";
   const Case cases[] = {
-      {"notes, Shift+Insert", Kind::kNotes, false,
-       "Gr\x81\xE1"
-       "e !"},
-      {"notes, a middle click", Kind::kNotes, true,
-       "Gr\x81\xE1"
-       "e !"},
+      {"notes, Shift+Insert", Kind::kNotes, false, kKept},
+      {"notes, a middle click", Kind::kNotes, true, kKept},
       {"notes, nothing kept", Kind::kNotes, false, ""},
-      {"field, Shift+Insert", Kind::kField, false,
-       "Gr\x81\xE1"
-       "e !"},
-      {"field, a middle click", Kind::kField, true,
-       "Gr\x81\xE1"
-       "e !"},
+      {"field, Shift+Insert", Kind::kField, false, kKept},
+      {"field, a middle click", Kind::kField, true, kKept},
   };
   desktop->leftOut = true;
   for (const Case& c : cases) {

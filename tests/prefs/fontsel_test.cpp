@@ -235,15 +235,20 @@ TEST_P(FeatureFontDesktop, UntilOneIsChosenTheFontTakesTheDesktopsSizeWhichIsNot
 INSTANTIATE_TEST_SUITE_P(Sizes, FeatureFontDesktop,
                          testing::Values(DesktopSize{9, 12, "9."}, DesktopSize{14, 18, "14."}));
 
-TEST(FeatureFont, AChosenFontKeepsItsSizeWhateverTheDesktopsSize) {
-  Scenario s;
+// The profile of an earlier run in which the user chose Helvetica of that size.
+void StoreHelvetica(FIXED size) {
   ProfileBlob blob{};
   blob.cx = 400;
   blob.cy = 300;
-  blob.pointSize = Points(12);
+  blob.pointSize = size;
   blob.fontAttrs = Font("Helvetica", FATTR_FONTUSE_OUTLINE);
   WriteProfileValue("Version", Le32(1000));
   WriteProfileValue("Profile", std::string(reinterpret_cast<const char*>(&blob), sizeof blob));
+}
+
+TEST(FeatureFont, AChosenFontKeepsItsSizeWhateverTheDesktopsSize) {
+  Scenario s;
+  StoreHelvetica(Points(12));
   s.driver().setDesktopFontPoints(20);
   s.run({}, [] {
     EXPECT_EQ(TabFont(), "12.Helvetica");
@@ -255,13 +260,7 @@ TEST(FeatureFont, AChosenFontKeepsItsSizeWhateverTheDesktopsSize) {
 
 TEST(FeatureFont, AfterARestartTheDialogOpensWithTheSavedFont) {
   Scenario s;
-  ProfileBlob blob{};
-  blob.cx = 400;
-  blob.cy = 300;
-  blob.pointSize = Points(24);
-  blob.fontAttrs = Font("Helvetica", FATTR_FONTUSE_OUTLINE);
-  WriteProfileValue("Version", Le32(1000));
-  WriteProfileValue("Profile", std::string(reinterpret_cast<const char*>(&blob), sizeof blob));
+  StoreHelvetica(Points(24));
   s.run({}, [] {
     Choose(IDM_OPTIONS_FONT);
     FontDialogInfo dialog = WaitForFontDialog();
