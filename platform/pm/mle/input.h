@@ -19,9 +19,9 @@
 namespace pm {
 
 // Messages of ours that carry a user's input to the MLE's procedure.
-constexpr ULONG MLM_INPUTTEXT = 0x01E1;     // mp1: the bytes, mp2: their number
-constexpr ULONG MLM_INPUTSELECT = 0x01E2;   // mp1: anchor, mp2: cursor (a mouse selection)
-constexpr ULONG MLM_INPUTREFUSED = 0x01E3;  // typed characters the code page does not hold
+constexpr ULONG MLM_INPUTTEXT = 0x01E1;         // mp1: the bytes, mp2: their number
+constexpr ULONG MLM_INPUTSELECT = 0x01E2;       // mp1: anchor, mp2: cursor (a mouse selection)
+constexpr ULONG MLM_INPUTREFUSED = 0x01E3;      // typed characters the code page does not hold
 constexpr ULONG MLM_INPUTMIDDLECLICK = 0x01E4;  // mp1: the position clicked
 
 // Types bytes (code page 437) at the cursor as the user does; returns the number that fitted.
