@@ -7,3 +7,7 @@
 ULONG ShowMessage(HWND owner, ULONG messageId, ULONG style, BOOL alarm);
 // The same, with `name` in place of the message's "%1" (a file's name, for instance).
 ULONG ShowMessageNaming(HWND owner, ULONG messageId, ULONG style, BOOL alarm, PCSZ name);
+// For a WM_CONTROL notice: a paste into one of the owner's entry fields or MLEs left out
+// characters no card can hold (EN_CHARSLEFTOUT, MLN_CHARSLEFTOUT), which is said once for that
+// paste. FALSE for any other notice.
+BOOL ReportCharactersLeftOut(HWND owner, USHORT code);

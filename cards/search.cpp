@@ -2,6 +2,7 @@
 
 #include "base/helppanel.h"
 #include "base/shared.h"
+#include "base/showmessage.h"
 #include "cards/cardtable.h"
 #include "cards/deckrules.h"
 #include "resources/ids.h"
@@ -69,6 +70,9 @@ MRESULT FindDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_HELP:
       ShowHelpPanel(PANEL_FIND);
       return 0;
+    case WM_CONTROL:
+      if (ReportCharactersLeftOut(dialog, SHORT2FROMMP(mp1))) return 0;
+      break;
     case WM_COMMAND:
       switch (SHORT1FROMMP(mp1)) {
         case IDC_FIND_FIND:

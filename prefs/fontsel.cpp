@@ -62,12 +62,23 @@ ULONG IsoComplianceWarning(const FONTMETRICS* metrics) {
   return 0;
 }
 
+void NotesFontInEffect(FIXED* pointSize, PFATTRS attrs) {
+  const ProfileBlob& chosen = settingsRecord.blob;
+  *pointSize = chosen.pointSize;
+  *attrs = chosen.fontAttrs;
+  if (chosen.pointSize > 0) return;
+  *pointSize =
+      MAKEFIXED(static_cast<SHORT>(WinQuerySysValue(HWND_DESKTOP, SV_DESKTOPFONTPOINTS)), 0);
+  attrs->usRecordLength = sizeof *attrs;
+  attrs->fsFontUse = FATTR_FONTUSE_OUTLINE;
+  ComputeOutlineFontSize(*pointSize, attrs);
+}
+
 void ChooseNotesFont() {
   ProfileBlob& inEffect = settingsRecord.blob;
   FONTDLG& dialog = settingsRecord.fontDialog;
   std::memset(&dialog, 0, sizeof dialog);
-  dialog.fAttrs = inEffect.fontAttrs;
-  dialog.fxPointSize = inEffect.pointSize;
+  NotesFontInEffect(&dialog.fxPointSize, &dialog.fAttrs);
 
   FONTMETRICS metrics;
   QueryFontMetrics(&dialog.fAttrs, &metrics);
@@ -98,6 +109,9 @@ void ChooseNotesFont() {
       dialog.lReturn != static_cast<LONG>(DID_OK)) {
     WinReleasePS(dialog.hpsScreen);
     ForgetTransientBuffers(&dialog);
+    // The record the profile is written from keeps "no font chosen", not the desktop's size.
+    dialog.fAttrs = inEffect.fontAttrs;
+    dialog.fxPointSize = inEffect.pointSize;
     return;
   }
 

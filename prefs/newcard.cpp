@@ -4,6 +4,7 @@
 
 #include "base/helppanel.h"
 #include "base/shared.h"
+#include "base/showmessage.h"
 #include "cards/cardtable.h"
 #include "resources/ids.h"
 #include "view/cardops.h"
@@ -68,6 +69,9 @@ MRESULT NewCardDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
       break;
     case WM_HELP:
       ShowHelpPanel(PANEL_NEWCARD);
+      break;
+    case WM_CONTROL:
+      if (ReportCharactersLeftOut(dialog, SHORT2FROMMP(mp1))) return 0;
       break;
   }
   return WinDefDlgProc(dialog, msg, mp1, mp2);

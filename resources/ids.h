@@ -105,6 +105,7 @@ constexpr USHORT IDMSG_FILECHANGED = 40;
 constexpr USHORT IDMSG_FILEINUSE = 41;
 constexpr USHORT IDMSG_NOTACARDFILE = 42;
 constexpr USHORT IDMSG_NOTAFILE = 43;
+constexpr USHORT IDMSG_CHARSLEFTOUT = 44;
 
 // Help tables: the main table and the subtables of the two windows it names.
 constexpr USHORT ID_HELPTABLE = 1000;

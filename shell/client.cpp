@@ -130,6 +130,7 @@ MRESULT ClientWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       DispatchCommand(SHORT1FROMMP(mp1));
       return 0;
     case WM_CONTROL:
+      if (ReportCharactersLeftOut(hwnd, SHORT2FROMMP(mp1))) return 0;
       HandlePageSelected(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1),
                          static_cast<PPAGESELECTNOTIFY>(PVOIDFROMMP(mp2)));
       return 0;

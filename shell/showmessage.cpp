@@ -9,6 +9,13 @@ ULONG ShowMessage(HWND owner, ULONG messageId, ULONG style, BOOL alarm) {
   return ShowMessageNaming(owner, messageId, style, alarm, nullptr);
 }
 
+BOOL ReportCharactersLeftOut(HWND owner, USHORT code) {
+  if (code != EN_CHARSLEFTOUT && code != MLN_CHARSLEFTOUT) return FALSE;
+  // The paste itself sounded the alarm.
+  ShowMessage(owner, IDMSG_CHARSLEFTOUT, MB_OK | MB_WARNING, FALSE);
+  return TRUE;
+}
+
 ULONG ShowMessageNaming(HWND owner, ULONG messageId, ULONG style, BOOL alarm, PCSZ name) {
   char text[256];
   if (WinLoadMessage(habMain, 0, messageId, sizeof text, text) == 0) {

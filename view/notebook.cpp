@@ -7,7 +7,7 @@
 #include "base/shared.h"
 #include "cards/cardtable.h"
 #include "platform/os/traceoutput.h"
-#include "prefs/settings.h"
+#include "prefs/fontsel.h"
 #include "view/pagesync.h"
 #include "view/viewcolours.h"
 
@@ -118,13 +118,14 @@ BOOL ApplyAppearance(HWND notebook) {
   WinEnableWindowUpdate(hwndMle, FALSE);
   WinEnableWindowUpdate(notebook, FALSE);
 
-  const ProfileBlob& blob = settingsRecord.blob;
+  FIXED pointSize = 0;
+  FATTRS attrs;
+  NotesFontInEffect(&pointSize, &attrs);
   char fontText[64];
-  std::snprintf(fontText, sizeof fontText, "%d.%.*s", static_cast<int>(blob.pointSize / 65536),
-                static_cast<int>(FACESIZE), blob.fontAttrs.szFacename);
+  std::snprintf(fontText, sizeof fontText, "%d.%.*s", static_cast<int>(pointSize / 65536),
+                static_cast<int>(FACESIZE), attrs.szFacename);
   WinSetPresParam(notebook, PP_FONTNAMESIZE, static_cast<ULONG>(std::strlen(fontText) + 1),
                   fontText);
-  FATTRS attrs = blob.fontAttrs;
   WinSendMsg(hwndMle, MLM_SETFONT, MPFROMP(&attrs), MPVOID);
 
   LONG baselineExt = 0;

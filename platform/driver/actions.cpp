@@ -3,6 +3,7 @@
 #include "platform/driver/input.h"
 #include "platform/pm/controls/button.h"
 #include "platform/pm/controls/combobox.h"
+#include "platform/pm/controls/entryfield.h"
 #include "platform/pm/dialog/messagebox.h"
 #include "platform/pm/help/helpwindow.h"
 #include "platform/pm/help/request.h"
@@ -13,6 +14,14 @@
 #include "platform/pm/stddlg/filedialog.h"
 
 namespace pm::post {
+
+namespace {
+
+std::size_t TextPosition(LONG at) {
+  return at > 0 ? static_cast<std::size_t>(at) : 0;
+}
+
+}  // namespace
 
 void Key(USHORT flags, USHORT character, USHORT virtualKey, UCHAR scanCode) {
   PostInput([=] { input::Key(flags, virtualKey, character, scanCode); });
@@ -91,6 +100,18 @@ void MleRefused(HWND mle) {
 
 void MleSelected(HWND mle, IPT anchor, IPT cursor) {
   PostInput([=] { SelectMleText(mle, anchor, cursor); });
+}
+
+void MleMiddleClick(HWND mle, IPT at) {
+  PostInput([=] { MiddleClickMle(mle, at); });
+}
+
+void EntryFieldSelected(HWND field, LONG anchor, LONG cursor) {
+  PostInput([=] { SelectEntryFieldText(field, TextPosition(anchor), TextPosition(cursor)); });
+}
+
+void EntryFieldMiddleClick(HWND field, LONG at) {
+  PostInput([=] { MiddleClickEntryField(field, TextPosition(at)); });
 }
 
 void MessageBoxButton(HWND box, ULONG id) {

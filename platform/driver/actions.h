@@ -44,13 +44,18 @@ void MenuItemHelp(HWND menu, USHORT id);
 
 // Controls: a push button pressed with the pointer, an item of a drop-down list chosen, a click
 // at a point of a notebook (its own coordinates), text typed into an MLE (code page 437), text
-// the code page cannot hold, and a selection made with the mouse.
+// the code page cannot hold, a selection made with the mouse in an MLE or an entry field, and
+// the middle button clicked at a position of their text (the driver lays the text out), which
+// pastes the primary selection there.
 void ButtonPressed(HWND button);
 void ComboSelected(HWND combo, LONG index);
 void NotebookClick(HWND notebook, LONG x, LONG y);
 void MleTyped(HWND mle, std::string bytes);
 void MleRefused(HWND mle);
 void MleSelected(HWND mle, IPT anchor, IPT cursor);
+void MleMiddleClick(HWND mle, IPT at);
+void EntryFieldSelected(HWND field, LONG anchor, LONG cursor);
+void EntryFieldMiddleClick(HWND field, LONG at);
 
 // Message boxes and the standard dialogs.
 void MessageBoxButton(HWND box, ULONG id);

@@ -49,6 +49,10 @@ struct FrameMetrics {
   LONG screenCy = 768;
 };
 
+// The clipboard of Cut, Copy and Paste, or the primary selection: the text the user selected
+// last, which a middle click pastes.
+enum class ClipboardKind { kClipboard, kPrimarySelection };
+
 class Driver {
  public:
   virtual ~Driver() = default;
@@ -112,15 +116,17 @@ class Driver {
     cy = 16;
   }
 
-  // The desktop's clipboard, as code page 437 text (nullopt: no text on it), with the characters
-  // code page 437 cannot hold left out and `dropped` set when there were any. A driver that has
-  // none returns false and the core keeps a clipboard of its own.
-  virtual bool readClipboard(std::optional<std::string>& text, bool& dropped) {
+  // The desktop's clipboard or primary selection, as code page 437 text (nullopt: no text on
+  // it), with the characters code page 437 cannot hold left out and `dropped` set when there
+  // were any. A driver that has none returns false and the core keeps one of its own.
+  virtual bool readClipboard(ClipboardKind kind, std::optional<std::string>& text, bool& dropped) {
+    (void)kind;
     (void)text;
     (void)dropped;
     return false;
   }
-  virtual bool writeClipboard(const std::optional<std::string>& text) {
+  virtual bool writeClipboard(ClipboardKind kind, const std::optional<std::string>& text) {
+    (void)kind;
     (void)text;
     return false;
   }

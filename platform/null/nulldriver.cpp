@@ -16,6 +16,15 @@ void NullDriver::refuseConnection(std::string reason) {
   refusal_ = std::move(reason);
 }
 
+LONG NullDriver::systemValue(LONG index) {
+  if (index == SV_DESKTOPFONTPOINTS && desktopFontPoints_ > 0) return desktopFontPoints_;
+  return IdleDriver::systemValue(index);
+}
+
+void NullDriver::setDesktopFontPoints(LONG points) {
+  desktopFontPoints_ = points;
+}
+
 void NullDriver::popupMenu(HWND menu) {
   std::lock_guard lock(mutex_);
   popups_.push_back(menu);

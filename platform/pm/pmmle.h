@@ -65,3 +65,6 @@ constexpr ULONG MLFQS_CURSORSEL = 4;
 
 // Notifications sent to the owner with WM_CONTROL.
 constexpr USHORT MLN_CHANGE = 0x0006;
+// Ours, posted once a paste is done: the pasted text had characters code page 437 cannot hold,
+// which were left out.
+constexpr USHORT MLN_CHARSLEFTOUT = 0x0101;

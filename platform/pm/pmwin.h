@@ -444,6 +444,8 @@ constexpr LONG SV_CXSCREEN = 20;
 constexpr LONG SV_CYSCREEN = 21;
 constexpr LONG SV_CXMINMAXBUTTON = 33;
 constexpr LONG SV_CYMINMAXBUTTON = 34;
+// Ours: the point size of the desktop's default font.
+constexpr LONG SV_DESKTOPFONTPOINTS = 0x0100;
 
 // Menus.
 constexpr ULONG MM_INSERTITEM = 0x0180;
@@ -552,6 +554,9 @@ constexpr ULONG EM_COPY = 0x0145;
 constexpr ULONG EM_CLEAR = 0x0146;
 constexpr ULONG EM_PASTE = 0x0147;
 constexpr USHORT EN_CHANGE = 0x0004;
+// Ours, posted once a paste is done: the pasted text had characters code page 437 cannot hold,
+// which were left out.
+constexpr USHORT EN_CHARSLEFTOUT = 0x0100;
 
 // List boxes and combination boxes.
 constexpr ULONG CBS_SIMPLE = 0x0001;

@@ -16,8 +16,9 @@ namespace pm::qt {
 
 namespace {
 
-// Clicks only place the core's focus; the line edit's own editing never runs (keys are taken by
-// the key forwarder, and drops and the context menu are off).
+// Clicks place the core's focus and selection, and a middle click is the core's paste of the
+// primary selection; the line edit's own editing never runs (keys are taken by the key
+// forwarder, and drops and the context menu are off).
 class CoreLineEdit : public QLineEdit {
  public:
   CoreLineEdit(HWND hwnd, QWidget* parent) : QLineEdit(parent), hwnd_(hwnd) {
@@ -43,10 +44,36 @@ class CoreLineEdit : public QLineEdit {
     event->accept();
   }
   void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() != Qt::MiddleButton) QLineEdit::mousePressEvent(event);
+    if (event->button() == Qt::MiddleButton) {
+      post::EntryFieldMiddleClick(hwnd_, cursorPositionAt(event->position().toPoint()));
+      event->accept();
+      return;
+    }
+    QLineEdit::mousePressEvent(event);
+    reportSelection();
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::MiddleButton) return;
+    QLineEdit::mouseReleaseEvent(event);
+    reportSelection();
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    QLineEdit::mouseDoubleClickEvent(event);
+    reportSelection();
   }
 
  private:
+  void reportSelection() {
+    const int start = selectionStart();
+    if (start < 0) {
+      post::EntryFieldSelected(hwnd_, cursorPosition(), cursorPosition());
+      return;
+    }
+    const int end = start + static_cast<int>(selectedText().size());
+    // The anchor is the end the cursor is not at.
+    post::EntryFieldSelected(hwnd_, cursorPosition() == start ? end : start, cursorPosition());
+  }
+
   HWND hwnd_;
 };
 

@@ -87,7 +87,12 @@ void NotesEditor::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void NotesEditor::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::MiddleButton) return;  // X11's primary-selection paste
+  if (event->button() == Qt::MiddleButton) {
+    // The core pastes the primary selection at the character clicked.
+    post::MleMiddleClick(mle_, cursorForPosition(event->position().toPoint()).position());
+    event->accept();
+    return;
+  }
   QPlainTextEdit::mousePressEvent(event);
   reportSelection();
 }

@@ -3,7 +3,8 @@
 // edits anything itself: keys and typed text go to the core (which keeps the text limit, the
 // code page, the read-only state and the one-level undo) and come back as the core's text; a
 // composed text the code page cannot hold goes to the core as refused, which sounds the alarm. Qt's
-// own undo, context menu, drops and middle-button paste are off, since they would bypass the core.
+// own undo, context menu, drops and middle-button paste are off, since they would bypass the core:
+// a middle click goes to the core, which pastes the primary selection.
 //
 // While the MLE's refresh or its window update is off the widget's document is left alone and
 // it paints no text: Qt keeps its last pixels where it can, and any paint Qt still asks for

@@ -7,7 +7,10 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "platform/driver/input.h"
@@ -82,7 +85,13 @@ void QtDriver::measureDesktop() {
   int title = style->pixelMetric(QStyle::PM_TitleBarHeight);
   minMaxCy_ = title > 0 ? title : 20;
   minMaxCx_ = minMaxCy_ + minMaxCy_ / 5;
-  QFontMetrics fm(QApplication::font());
+  // The application font is the platform theme's (the desktop's) unless a test sets it.
+  const QFont desktopFont = QApplication::font();
+  const double points = desktopFont.pointSizeF() > 0
+                            ? desktopFont.pointSizeF()
+                            : desktopFont.pixelSize() * 72.0 / std::max<LONG>(1, dpi_);
+  fontPoints_ = std::max(1L, std::lround(points));
+  QFontMetrics fm(desktopFont);
   cellCx_ = std::max(1, fm.averageCharWidth());
   cellCy_ = std::max(1, fm.height());
   QMenuBar probe;
@@ -175,6 +184,8 @@ LONG QtDriver::systemValue(LONG index) {
       return minMaxCx_;
     case SV_CYMINMAXBUTTON:
       return minMaxCy_;
+    case SV_DESKTOPFONTPOINTS:
+      return fontPoints_;
     default:
       return NullSystemValue(index);
   }
@@ -185,9 +196,23 @@ void QtDriver::dialogCharCell(LONG& cx, LONG& cy) {
   cy = cellCy_;
 }
 
-bool QtDriver::readClipboard(std::optional<std::string>& text, bool& dropped) {
+namespace {
+
+// The desktop's clipboard of that kind; none when the platform has no primary selection (Wayland
+// without one, the offscreen platform), and the core keeps its own.
+std::optional<QClipboard::Mode> DesktopMode(ClipboardKind kind) {
+  if (kind == ClipboardKind::kClipboard) return QClipboard::Clipboard;
+  if (!QGuiApplication::clipboard()->supportsSelection()) return std::nullopt;
+  return QClipboard::Selection;
+}
+
+}  // namespace
+
+bool QtDriver::readClipboard(ClipboardKind kind, std::optional<std::string>& text, bool& dropped) {
   if (!app_ || !IsUiThread()) return false;
-  QString shown = QGuiApplication::clipboard()->text();
+  const std::optional<QClipboard::Mode> mode = DesktopMode(kind);
+  if (!mode) return false;
+  QString shown = QGuiApplication::clipboard()->text(*mode);
   if (shown.isNull()) {
     text.reset();
     return true;
@@ -198,12 +223,14 @@ bool QtDriver::readClipboard(std::optional<std::string>& text, bool& dropped) {
   return true;
 }
 
-bool QtDriver::writeClipboard(const std::optional<std::string>& text) {
+bool QtDriver::writeClipboard(ClipboardKind kind, const std::optional<std::string>& text) {
   if (!app_ || !IsUiThread()) return false;
+  const std::optional<QClipboard::Mode> mode = DesktopMode(kind);
+  if (!mode) return false;
   if (text)
-    QGuiApplication::clipboard()->setText(Cp437::instance().toUnicode(*text));
+    QGuiApplication::clipboard()->setText(Cp437::instance().toUnicode(*text), *mode);
   else
-    QGuiApplication::clipboard()->clear();
+    QGuiApplication::clipboard()->clear(*mode);
   return true;
 }
 

@@ -42,8 +42,8 @@ class QtDriver : public Driver {
   LONG systemValue(LONG index) override;
   void dialogCharCell(LONG& cx, LONG& cy) override;
 
-  bool readClipboard(std::optional<std::string>& text, bool& dropped) override;
-  bool writeClipboard(const std::optional<std::string>& text) override;
+  bool readClipboard(ClipboardKind kind, std::optional<std::string>& text, bool& dropped) override;
+  bool writeClipboard(ClipboardKind kind, const std::optional<std::string>& text) override;
 
   // The widget that shows a core window (nullptr when none does); UI thread, for tests.
   QWidget* widgetFor(HWND hwnd);
@@ -72,6 +72,7 @@ class QtDriver : public Driver {
   // Taken on the UI thread at connect, read on any thread.
   std::atomic<LONG> screenCx_{1024}, screenCy_{768}, dpi_{96};
   std::atomic<LONG> minMaxCx_{24}, minMaxCy_{20}, cellCx_{8}, cellCy_{16}, menuBarCy_{20};
+  std::atomic<LONG> fontPoints_{10};
 };
 
 // The driver for main(): the Qt driver, or nullptr when Qt is not built in.

@@ -42,6 +42,8 @@ inline constexpr StringDef kMessages[] = {
     {IDMSG_FILEINUSE, "The file %1 is already open in another copy of Tessary."},
     {IDMSG_NOTACARDFILE, "The file %1 is not a card file."},
     {IDMSG_NOTAFILE, "%1 is not a regular file.  Cards can be kept only in a regular file."},
+    {IDMSG_CHARSLEFTOUT,
+     "Some of the pasted characters cannot be kept on a card and were left out."},
 };
 
 }  // namespace res

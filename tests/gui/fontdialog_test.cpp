@@ -1,9 +1,13 @@
 // Options Font... through the real font dialog: the size chosen and OK give the notes their
 // new font by way of the core's font command; OK without a change keeps the font in effect.
+// Until a font is chosen the notes follow the desktop's font size.
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -105,6 +109,42 @@ TEST(FontDialog, OkWithoutAChangeKeepsTheFontInEffectWithoutAWarning) {
     EXPECT_EQ(QFontInfo(now).bold(), QFontInfo(shown).bold());
     EXPECT_EQ(QFontInfo(now).pointSize(), QFontInfo(shown).pointSize());
   });
+}
+
+// The desktop's font as its platform theme hands it to Qt, set before the program starts.
+void StartOnADesktopWhoseFontIs(int points) {
+  QFont desktop;
+  desktop.setPointSize(points);
+  QGuiApplication::setFont(desktop);
+}
+
+// The notes' size as shown, in points at the screen's resolution; UI thread.
+double ShownNotesPoints() {
+  return QFontInfo(WidgetOf(hwndMle)->font()).pointSizeF();
+}
+
+TEST(FontDialog, UntilAFontIsChosenTheNotesTakeTheDesktopsFontSize) {
+  StartOnADesktopWhoseFontIs(17);
+  gui::GuiProgram program(gui::Deck{{"Adams", "Ann"}});
+  program.run([] { EXPECT_NEAR(gui::AskUi<double>(ShownNotesPoints), 17, 0.8); });
+}
+
+TEST(FontDialog, AStoredFontKeepsItsSizeWhateverTheDesktopsSize) {
+  StartOnADesktopWhoseFontIs(17);
+  gui::GuiProgram program(gui::Deck{{"Adams", "Ann"}});
+  ProfileBlob blob{};
+  blob.pointSize = 12 << 16;
+  blob.fontAttrs.usRecordLength = sizeof blob.fontAttrs;
+  std::strcpy(blob.fontAttrs.szFacename, "Helvetica");
+  blob.fontAttrs.fsFontUse = FATTR_FONTUSE_OUTLINE;
+  blob.fontAttrs.lMaxBaselineExt = 16;  // 12 points at 96 dots per inch
+  const ULONG version = SETTINGS_VERSION;
+  ASSERT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, SETTINGS_APP, SETTINGS_KEY_VERSION, &version,
+                                  sizeof version));
+  ASSERT_TRUE(PrfWriteProfileData(HINI_USERPROFILE, SETTINGS_APP, SETTINGS_KEY_PROFILE, &blob,
+                                  sizeof blob));
+  program.run(
+      [] { EXPECT_EQ(gui::AskUi<int>([] { return WidgetOf(hwndMle)->font().pixelSize(); }), 16); });
 }
 
 }  // namespace

@@ -175,12 +175,33 @@ void CommitText(const QString& text) {
   });
 }
 
-void ClickThroughWindow(QWidget* widget) {
-  ASSERT_NE(widget, nullptr);
+namespace {
+
+// The widget's top-level window, and the point of the widget in it.
+QWindow* WindowAt(QWidget* widget, QPoint& point) {
   QWidget* top = widget->window();
-  ASSERT_NE(top->windowHandle(), nullptr);
-  const QPoint at = widget->mapTo(top, widget->rect().center());
-  QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
+  point = widget->mapTo(top, point);
+  return top->windowHandle();
+}
+
+}  // namespace
+
+void ClickThroughWindow(QWidget* widget, Qt::MouseButton button, std::optional<QPoint> at) {
+  ASSERT_NE(widget, nullptr);
+  QPoint point = at.value_or(widget->rect().center());
+  QWindow* window = WindowAt(widget, point);
+  ASSERT_NE(window, nullptr);
+  QTest::mouseClick(window, button, {}, point);
+}
+
+void DragThroughWindow(QWidget* widget, QPoint from, QPoint to) {
+  ASSERT_NE(widget, nullptr);
+  QWindow* window = WindowAt(widget, from);
+  ASSERT_NE(window, nullptr);
+  WindowAt(widget, to);
+  QTest::mousePress(window, Qt::LeftButton, {}, from);
+  QTest::mouseMove(window, to);
+  QTest::mouseRelease(window, Qt::LeftButton, {}, to);
 }
 
 QWidget* FocusWidget() {

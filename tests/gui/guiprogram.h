@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,9 +91,14 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void TypeText(const QString& text);
 // An input method's commit (a dead key's or a compose sequence's outcome) to Qt's focus object.
 void CommitText(const QString& text);
-// A click through the window system at the middle of a widget: the widget's top-level window
-// decides what is under the pointer, as it does for a real click.
-void ClickThroughWindow(QWidget* widget);
+// A click through the window system with that button at the middle of a widget, or at a point of
+// it: the widget's top-level window decides what is under the pointer, as it does for a real
+// click.
+void ClickThroughWindow(QWidget* widget, Qt::MouseButton button = Qt::LeftButton,
+                        std::optional<QPoint> at = std::nullopt);
+// The left button pressed at one point of a widget, moved and released at another, through the
+// window system: a drag, which selects text.
+void DragThroughWindow(QWidget* widget, QPoint from, QPoint to);
 // UI thread only: the widget with Qt's keyboard focus (nullptr when none).
 QWidget* FocusWidget();
 // UI thread only: the tab text of the notebook's top page (empty when none) and the text the

@@ -67,12 +67,15 @@ TEST(Clipboard, AClipboardThatRefusesCannotBeOpenedReadOrWritten) {
 // A desktop clipboard, as the Qt driver keeps one.
 class DesktopClipboardDriver : public pm::NullDriver {
  public:
-  bool readClipboard(std::optional<std::string>& text, bool& dropped) override {
+  bool readClipboard(pm::ClipboardKind kind, std::optional<std::string>& text,
+                     bool& dropped) override {
+    if (kind != pm::ClipboardKind::kClipboard) return false;
     text = desktop;
     dropped = false;
     return true;
   }
-  bool writeClipboard(const std::optional<std::string>& text) override {
+  bool writeClipboard(pm::ClipboardKind kind, const std::optional<std::string>& text) override {
+    if (kind != pm::ClipboardKind::kClipboard) return false;
     desktop = text;
     return true;
   }

@@ -1,5 +1,6 @@
 // Choosing the notes font: the dialog opens with the font in effect, an outline font's size
-// becomes pels, the ISO 9241 warnings, and Cancel changes nothing.
+// becomes pels, the ISO 9241 warnings, and Cancel changes nothing; until a font is chosen the
+// desktop's font size is in effect.
 
 #include <gtest/gtest.h>
 
@@ -183,32 +184,83 @@ TEST(FeatureFont, IsoComplianceDecidesTheWarning) {
   });
 }
 
+ProfileBlob StoredBlob() {
+  ProfileBlob blob;
+  std::optional<std::string> profile = ProfileValue("Profile");
+  EXPECT_TRUE(profile && profile->size() == sizeof blob);
+  if (!profile || profile->size() != sizeof blob) return {};
+  std::memcpy(&blob, profile->data(), sizeof blob);
+  return blob;
+}
+
 TEST(FeatureFont, TheChosenFontIsSaved) {
   Scenario s;
   s.run({}, [] {
     ChooseFont(Font("Helvetica", FATTR_FONTUSE_OUTLINE), Points(24));
     Close();
   });
-  std::optional<std::string> profile = ProfileValue("Profile");
-  ASSERT_TRUE(profile);
-  ProfileBlob blob;
-  ASSERT_EQ(profile->size(), sizeof blob);
-  std::memcpy(&blob, profile->data(), sizeof blob);
+  const ProfileBlob blob = StoredBlob();
   EXPECT_EQ(blob.pointSize, Points(24));
   EXPECT_STREQ(blob.fontAttrs.szFacename, "Helvetica");
   EXPECT_EQ(blob.fontAttrs.lMaxBaselineExt, 31);
   EXPECT_EQ(blob.fontAttrs.lAveCharWidth, 31);
 }
 
-TEST(FeatureFont, AfterARestartTheDialogOpensWithTheSavedFont) {
+struct DesktopSize {
+  LONG points;
+  LONG pels;  // the size in pels at 96 dots per inch, as an outline font is asked for
+  const char* tabFont;
+};
+
+class FeatureFontDesktop : public testing::TestWithParam<DesktopSize> {};
+
+TEST_P(FeatureFontDesktop, UntilOneIsChosenTheFontTakesTheDesktopsSizeWhichIsNotStored) {
+  const DesktopSize c = GetParam();
   Scenario s;
+  s.driver().setDesktopFontPoints(c.points);
+  s.run({}, [&c] {
+    EXPECT_EQ(TabFont(), c.tabFont);
+    const FATTRS font = ReadMle(Notes()).font;
+    EXPECT_EQ(font.lMaxBaselineExt, c.pels);
+    EXPECT_EQ(font.fsFontUse, FATTR_FONTUSE_OUTLINE);
+    Choose(IDM_OPTIONS_FONT);
+    EXPECT_EQ(WaitForFontDialog().pointSize, Points(c.points)) << "the dialog offers it";
+    FontDialogCancel();
+    Close();
+  });
+  EXPECT_EQ(StoredBlob().pointSize, 0) << "the desktop's size is not the user's choice";
+  EXPECT_EQ(StoredBlob().fontAttrs.lMaxBaselineExt, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FeatureFontDesktop,
+                         testing::Values(DesktopSize{9, 12, "9."}, DesktopSize{14, 18, "14."}));
+
+// The profile of an earlier run in which the user chose Helvetica of that size.
+void StoreHelvetica(FIXED size) {
   ProfileBlob blob{};
   blob.cx = 400;
   blob.cy = 300;
-  blob.pointSize = Points(24);
+  blob.pointSize = size;
   blob.fontAttrs = Font("Helvetica", FATTR_FONTUSE_OUTLINE);
   WriteProfileValue("Version", Le32(1000));
   WriteProfileValue("Profile", std::string(reinterpret_cast<const char*>(&blob), sizeof blob));
+}
+
+TEST(FeatureFont, AChosenFontKeepsItsSizeWhateverTheDesktopsSize) {
+  Scenario s;
+  StoreHelvetica(Points(12));
+  s.driver().setDesktopFontPoints(20);
+  s.run({}, [] {
+    EXPECT_EQ(TabFont(), "12.Helvetica");
+    EXPECT_EQ(ReadMle(Notes()).font.lMaxBaselineExt, 99);
+    Close();
+  });
+  EXPECT_EQ(StoredBlob().pointSize, Points(12));
+}
+
+TEST(FeatureFont, AfterARestartTheDialogOpensWithTheSavedFont) {
+  Scenario s;
+  StoreHelvetica(Points(24));
   s.run({}, [] {
     Choose(IDM_OPTIONS_FONT);
     FontDialogInfo dialog = WaitForFontDialog();

@@ -84,6 +84,7 @@ TEST(ResourceTables, MessageTable) {
       {41, "The file %1 is already open in another copy of Tessary."},
       {42, "The file %1 is not a card file."},
       {43, "%1 is not a regular file.  Cards can be kept only in a regular file."},
+      {44, "Some of the pasted characters cannot be kept on a card and were left out."},
   };
   const auto actual = AsMap(R().messages, R().messageCount);
   EXPECT_EQ(actual, expected);

@@ -1,5 +1,6 @@
-// The clipboard's text lives on the desktop when the driver has a clipboard, otherwise in the
-// core's store. Drivers are only asked on the UI thread; other threads use the core's store.
+// The clipboard's and the primary selection's texts live on the desktop when the driver has
+// them, otherwise in the core's store. Drivers are only asked on the UI thread; other threads
+// use the core's store.
 
 #include "platform/pm/clipboard/clipboard.h"
 
@@ -9,16 +10,19 @@
 
 namespace {
 
-pm::ClipboardPaste ReadText() {
+using pm::ClipboardKind;
+
+pm::ClipboardPaste ReadText(ClipboardKind kind = ClipboardKind::kClipboard) {
   pm::ClipboardPaste paste;
-  if (pm::IsUiThread() && pm::CurrentDriver().readClipboard(paste.text, paste.dropped))
+  if (pm::IsUiThread() && pm::CurrentDriver().readClipboard(kind, paste.text, paste.dropped))
     return paste;
-  return {pm::ClipboardStore::Instance().text(), false};
+  return {pm::ClipboardStore::Instance().text(kind), false};
 }
 
-void WriteText(const std::optional<std::string>& text) {
-  if (pm::IsUiThread() && pm::CurrentDriver().writeClipboard(text)) return;
-  pm::ClipboardStore::Instance().setText(text);
+void WriteText(const std::optional<std::string>& text,
+               ClipboardKind kind = ClipboardKind::kClipboard) {
+  if (pm::IsUiThread() && pm::CurrentDriver().writeClipboard(kind, text)) return;
+  pm::ClipboardStore::Instance().setText(text, kind);
 }
 
 }  // namespace
@@ -37,6 +41,14 @@ std::optional<std::string> ClipboardText() {
 void SetClipboardText(const std::string& text) {
   if (ClipboardStore::Instance().refusing()) return;
   WriteText(text);
+}
+
+ClipboardPaste PrimarySelectionToPaste() {
+  return ReadText(ClipboardKind::kPrimarySelection);
+}
+
+void OfferPrimarySelection(const std::string& selected) {
+  if (!selected.empty()) WriteText(selected, ClipboardKind::kPrimarySelection);
 }
 
 }  // namespace pm

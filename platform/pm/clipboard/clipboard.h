@@ -1,6 +1,6 @@
 #pragma once
-// The clipboard's text as controls exchange it: code page 437 bytes, line breaks as line feeds.
-// The driver may back it with the desktop's clipboard.
+// The clipboard's and the primary selection's text as controls exchange it: code page 437 bytes,
+// line breaks as line feeds. The driver may back either with the desktop's.
 
 #include <optional>
 #include <string>
@@ -17,5 +17,10 @@ struct ClipboardPaste {
 ClipboardPaste ClipboardTextToPaste();
 std::optional<std::string> ClipboardText();
 void SetClipboardText(const std::string& text);
+
+// What a middle click pastes: the text the user selected last, in this program or another.
+ClipboardPaste PrimarySelectionToPaste();
+// The user selected text in a control: a selection that is not empty becomes the primary one.
+void OfferPrimarySelection(const std::string& selected);
 
 }  // namespace pm

@@ -27,14 +27,14 @@ bool ClipboardStore::isOpenBy(HAB hab) const {
   return hab != NULLHANDLE && openedBy_ == hab;
 }
 
-std::optional<std::string> ClipboardStore::text() const {
+std::optional<std::string> ClipboardStore::text(ClipboardKind kind) const {
   std::lock_guard lock(mutex_);
-  return text_;
+  return kind == ClipboardKind::kClipboard ? clipboard_ : primary_;
 }
 
-void ClipboardStore::setText(std::optional<std::string> text) {
+void ClipboardStore::setText(std::optional<std::string> text, ClipboardKind kind) {
   std::lock_guard lock(mutex_);
-  text_ = std::move(text);
+  (kind == ClipboardKind::kClipboard ? clipboard_ : primary_) = std::move(text);
 }
 
 void ClipboardStore::setRefusing(bool refusing) {

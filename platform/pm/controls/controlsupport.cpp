@@ -6,11 +6,25 @@
 
 namespace pm {
 
+namespace {
+
+// WM_CONTROL's first parameter: the control's id and the notification code.
+MPARAM NoticeOf(HWND control, USHORT code) {
+  return MPFROM2SHORT(static_cast<USHORT>(WinQueryWindowUShort(control, QWS_ID)), code);
+}
+
+}  // namespace
+
 MRESULT NotifyOwner(HWND control, USHORT code) {
   const HWND owner = WinQueryWindow(control, QW_OWNER);
   if (owner == NULLHANDLE) return nullptr;
-  const auto id = static_cast<USHORT>(WinQueryWindowUShort(control, QWS_ID));
-  return WinSendMsg(owner, WM_CONTROL, MPFROM2SHORT(id, code), MPFROMHWND(control));
+  return WinSendMsg(owner, WM_CONTROL, NoticeOf(control, code), MPFROMHWND(control));
+}
+
+void PostNoticeToOwner(HWND control, USHORT code) {
+  const HWND owner = WinQueryWindow(control, QW_OWNER);
+  if (owner != NULLHANDLE)
+    WinPostMsg(owner, WM_CONTROL, NoticeOf(control, code), MPFROMHWND(control));
 }
 
 MRESULT PassKeyOn(HWND control, MPARAM mp1, MPARAM mp2) {
@@ -18,6 +32,10 @@ MRESULT PassKeyOn(HWND control, MPARAM mp1, MPARAM mp2) {
   if (next == NULLHANDLE) next = WinQueryWindow(control, QW_OWNER);
   if (next == NULLHANDLE) return MRFROMLONG(FALSE);
   return WinSendMsg(next, WM_CHAR, mp1, mp2);
+}
+
+void TakeFocus(HWND control) {
+  if (WinQueryFocus(HWND_DESKTOP) != control) WinSetFocus(HWND_DESKTOP, control);
 }
 
 void StoreWindowText(HWND hwnd, const std::string& text) {

@@ -32,12 +32,35 @@ void Copy(const EntryField& field) {
   if (field.edit().hasSelection()) SetClipboardText(field.edit().selectedText());
 }
 
-bool Paste(EntryField& field) {
-  const ClipboardPaste paste = ClipboardTextToPaste();
-  if (paste.dropped) WinAlarm(HWND_DESKTOP, WA_WARNING);
+// Characters code page 437 cannot hold are left out with the alarm, and the owner is told once
+// for the whole paste.
+bool PasteText(HWND hwnd, EntryField& field, const ClipboardPaste& paste) {
+  if (paste.dropped) {
+    WinAlarm(HWND_DESKTOP, WA_WARNING);
+    PostNoticeToOwner(hwnd, EN_CHARSLEFTOUT);
+  }
   if (!paste.text) return false;
-  // A single-line field takes the clipboard's first line.
+  // A single-line field takes the text's first line.
   return field.edit().replaceSelection(paste.text->substr(0, paste.text->find_first_of("\r\n")));
+}
+
+bool Paste(HWND hwnd, EntryField& field) {
+  return PasteText(hwnd, field, ClipboardTextToPaste());
+}
+
+void OfferSelection(const EntryField& field) {
+  OfferPrimarySelection(field.edit().selectedText());
+}
+
+// The middle button: the cursor goes to the position and the primary selection is pasted there;
+// Ctrl+Z takes both back.
+void MiddleClick(HWND hwnd, EntryField& field, std::size_t at) {
+  const EditText before = field.edit();
+  field.edit().moveCursor(at, false);
+  SelectionMoved(hwnd);
+  if (ReadOnly(hwnd) || !PasteText(hwnd, field, PrimarySelectionToPaste())) return;
+  field.undo() = before;
+  TextEdited(hwnd, field);
 }
 
 // The editing keys; false for a key the field leaves to its owner.
@@ -65,7 +88,7 @@ bool HandleKey(HWND hwnd, EntryField& field, const KeyEvent& key) {
       Copy(field);
       return edited(writable && edit.replaceSelection({}));
     case EditShortcut::kPaste:
-      return edited(writable && Paste(field));
+      return edited(writable && Paste(hwnd, field));
     case EditShortcut::kUndo:
       if (!writable || !field.undo()) return true;
       std::swap(edit, *field.undo());
@@ -74,6 +97,7 @@ bool HandleKey(HWND hwnd, EntryField& field, const KeyEvent& key) {
     case EditShortcut::kSelectAll:
       edit.select(0, edit.text().size());
       SelectionMoved(hwnd);
+      OfferSelection(field);
       return true;
     case EditShortcut::kNone:
       break;
@@ -81,6 +105,7 @@ bool HandleKey(HWND hwnd, EntryField& field, const KeyEvent& key) {
   auto moved = [&](std::size_t position) {
     edit.moveCursor(position, key.shift());
     SelectionMoved(hwnd);
+    if (key.shift()) OfferSelection(field);
     return true;
   };
   if ((key.flags & KC_VIRTUALKEY) != 0) {
@@ -101,7 +126,7 @@ bool HandleKey(HWND hwnd, EntryField& field, const KeyEvent& key) {
           Copy(field);
           return true;
         }
-        if (key.shift()) return edited(writable && Paste(field));
+        if (key.shift()) return edited(writable && Paste(hwnd, field));
         return false;
       case VK_LEFT:
         if (key.ctrl()) return moved(PreviousWordStart(edit.text(), edit.cursor()));
@@ -140,6 +165,15 @@ MRESULT Create(HWND hwnd, MPARAM mp2) {
 
 const EntryField* EntryFieldOf(HWND hwnd) {
   return GetWindowObjectAs<EntryField>(hwnd);
+}
+
+void SelectEntryFieldText(HWND field, std::size_t anchor, std::size_t cursor) {
+  WinSendMsg(field, EM_INPUTSELECT,
+             MPFROM2SHORT(static_cast<USHORT>(anchor), static_cast<USHORT>(cursor)), MPVOID);
+}
+
+void MiddleClickEntryField(HWND field, std::size_t at) {
+  WinSendMsg(field, EM_INPUTMIDDLECLICK, MPFROMSHORT(static_cast<USHORT>(at)), MPVOID);
 }
 
 MRESULT EntryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
@@ -181,7 +215,17 @@ MRESULT EntryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return MRFROMLONG(TRUE);
     case EM_PASTE:
       if (ReadOnly(hwnd)) return MRFROMLONG(FALSE);
-      if (Paste(*field)) TextEdited(hwnd, *field);
+      if (Paste(hwnd, *field)) TextEdited(hwnd, *field);
+      return MRFROMLONG(TRUE);
+    case EM_INPUTSELECT:
+      TakeFocus(hwnd);
+      edit.select(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
+      SelectionMoved(hwnd);
+      OfferSelection(*field);
+      return MRFROMLONG(TRUE);
+    case EM_INPUTMIDDLECLICK:
+      TakeFocus(hwnd);
+      MiddleClick(hwnd, *field, SHORT1FROMMP(mp1));
       return MRFROMLONG(TRUE);
     case WM_CHAR: {
       const KeyEvent key = KeyEvent::From(mp1, mp2);

@@ -10,8 +10,10 @@
 // Delete cuts, Ctrl+Insert copies and Shift+Insert pastes. As on the desktop, Ctrl+X, Ctrl+C
 // and Ctrl+V cut, copy and paste too, Ctrl+A selects all, Ctrl+Z takes back the last edit made
 // with a key (again, it brings it back), and Ctrl+Left, Ctrl+Right, Ctrl+Backspace and
-// Ctrl+Delete step and delete by word. A driver selects with EM_SETSEL.
+// Ctrl+Delete step and delete by word. The Shift keys' selections, Ctrl+A's and the mouse's
+// become the primary selection, which a middle click pastes (the keys paste the clipboard).
 
+#include <cstddef>
 #include <optional>
 
 #include "platform/pm/controls/edittext.h"
@@ -36,6 +38,17 @@ class EntryField final : public WindowObject {
 
 // nullptr when the window is no entry field.
 const EntryField* EntryFieldOf(HWND hwnd);
+
+// Messages of ours that carry the mouse's input to the field's procedure.
+constexpr ULONG EM_INPUTSELECT = 0x0150;       // mp1: anchor and cursor
+constexpr ULONG EM_INPUTMIDDLECLICK = 0x0151;  // mp1: the position clicked
+
+// What the user does with the mouse, for drivers and the test automation (inside an input
+// closure on the UI thread): a selection made, which the field takes the focus for and which
+// becomes the primary selection; and the middle button clicked at a position, which moves the
+// cursor there and pastes the primary selection as a paste does.
+void SelectEntryFieldText(HWND field, std::size_t anchor, std::size_t cursor);
+void MiddleClickEntryField(HWND field, std::size_t at);
 
 MRESULT EntryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 

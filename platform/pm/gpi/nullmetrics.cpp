@@ -24,7 +24,7 @@ IsoTable& Iso() {
 }
 
 LONG PointsOf(const FontRequest& font) {
-  LONG points = 10;
+  LONG points = kNullDefaultPoints;
   if (font.pointSize > 0)
     points = font.pointSize;
   else if (font.heightPels > 0)
@@ -104,6 +104,8 @@ LONG NullSystemValue(LONG index) {
       return 24;
     case SV_CYMINMAXBUTTON:
       return 20;
+    case SV_DESKTOPFONTPOINTS:
+      return kNullDefaultPoints;
     default:
       return 0;
   }

@@ -2,7 +2,7 @@
 // The fixed metrics the window system reports when the driver measures nothing itself (the
 // null driver, and every driver's default). For a font of P whole points:
 //   P is the request's point size; else, for a font given by pel height h, (h * 72 + 48) / 96
-//   (h at 96 dpi rounded to whole points); else 10. At least 1.
+//   (h at 96 dpi rounded to whole points); else kNullDefaultPoints, 10. At least 1.
 //   every character advances max(1, P * 7 / 10) pels (10 points: 7 pels; 12 points: 8);
 //   lEmHeight = P * 96 / 72 (10 points: 13), lMaxBaselineExt = lEmHeight + 3 (10 points: 16),
 //   lMaxDescender = lMaxBaselineExt / 4, lMaxAscender = lMaxBaselineExt - lMaxDescender,
@@ -15,9 +15,9 @@
 //   face given to SetNullFontIsoInfo, whose panose.fbFailedISO it reports (the passed flags
 //   being the other four of the five configurations). No other face is ISO 9241 tested, and
 //   then fbFailedISO and fbPassedISO are 0: no font on this platform carries that information.
-// System values: SV_CXMINMAXBUTTON 24, SV_CYMINMAXBUTTON 20, the screen's size from the driver's
-// frame metrics (driver.h: 1024 by 768), every other value 0. Font resolution 96 by 96 dots per
-// inch.
+// System values: SV_CXMINMAXBUTTON 24, SV_CYMINMAXBUTTON 20, SV_DESKTOPFONTPOINTS 10, the screen's
+// size from the driver's frame metrics (driver.h: 1024 by 768), every other value 0. Font
+// resolution 96 by 96 dots per inch.
 
 #include <string_view>
 
@@ -27,6 +27,7 @@ namespace pm {
 
 inline constexpr const char* kNullDefaultFace = "System Proportional";
 inline constexpr LONG kNullFontResolution = 96;
+inline constexpr LONG kNullDefaultPoints = 10;
 
 FONTMETRICS NullFontMetrics(const FontRequest& font);
 LONG NullTextWidth(const FontRequest& font, std::string_view text);

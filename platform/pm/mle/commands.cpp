@@ -2,12 +2,28 @@
 
 #include "platform/driver/driver.h"
 #include "platform/pm/clipboard/clipboard.h"
+#include "platform/pm/controls/controlsupport.h"
 
 namespace pm {
 
 namespace {
 
 constexpr unsigned kTextChange = kChangeContents;
+
+// Characters code page 437 cannot hold are left out with the alarm, and the owner is told once
+// for the whole paste; a text that does not fit is cut with the alarm.
+ULONG PasteText(Mle& mle, const ClipboardPaste& paste) {
+  if (paste.dropped) {
+    WinAlarm(HWND_DESKTOP, WA_WARNING);
+    PostNoticeToOwner(mle.hwnd(), MLN_CHARSLEFTOUT);
+  }
+  const std::optional<std::string>& text = paste.text;
+  if (!text || text->empty()) return 0;
+  ULONG inserted = mle.editor().paste(*text);
+  if (!paste.dropped && inserted < text->size()) WinAlarm(HWND_DESKTOP, WA_WARNING);
+  mle.changed(kTextChange);
+  return inserted;
+}
 
 }  // namespace
 
@@ -29,17 +45,18 @@ ULONG MleCopy(Mle& mle) {
 
 ULONG MlePaste(Mle& mle) {
   if (mle.readOnly()) return 0;
-  const ClipboardPaste paste = ClipboardTextToPaste();
-  const std::optional<std::string>& text = paste.text;
-  if (!text || text->empty()) {
-    if (paste.dropped) WinAlarm(HWND_DESKTOP, WA_WARNING);
-    return 0;
-  }
-  ULONG inserted = mle.editor().paste(*text);
-  // Once for the paste, whether characters were left out or did not fit.
-  if (paste.dropped || inserted < text->size()) WinAlarm(HWND_DESKTOP, WA_WARNING);
-  mle.changed(kTextChange);
-  return inserted;
+  return PasteText(mle, ClipboardTextToPaste());
+}
+
+ULONG MlePasteSelectionAt(Mle& mle, IPT at) {
+  mle.editor().moveCursor(at, false);
+  mle.changed(kChangeContents);
+  if (mle.readOnly()) return 0;
+  return PasteText(mle, PrimarySelectionToPaste());
+}
+
+void MleOfferSelection(const Mle& mle) {
+  OfferPrimarySelection(mle.editor().text().selectedText());
 }
 
 BOOL MleClear(Mle& mle) {

@@ -9,6 +9,10 @@ namespace pm {
 ULONG MleCut(Mle& mle);    // bytes moved to the clipboard; 0 when nothing is selected
 ULONG MleCopy(Mle& mle);   // bytes copied; an empty selection leaves the clipboard alone
 ULONG MlePaste(Mle& mle);  // bytes inserted
+// A middle click: the cursor goes to the position and the primary selection is pasted there.
+ULONG MlePasteSelectionAt(Mle& mle, IPT at);
+// The user's selection becomes the primary selection.
+void MleOfferSelection(const Mle& mle);
 BOOL MleClear(Mle& mle);
 BOOL MleUndo(Mle& mle);
 // Types bytes at the cursor as the user does; the alarm sounds when not all of them fit.

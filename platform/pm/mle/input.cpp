@@ -19,6 +19,10 @@ void SelectMleText(HWND mle, IPT anchor, IPT cursor) {
              MPFROMLONG(static_cast<ULONG>(cursor)));
 }
 
+void MiddleClickMle(HWND mle, IPT at) {
+  WinSendMsg(mle, MLM_INPUTMIDDLECLICK, MPFROMLONG(static_cast<ULONG>(at)), MPVOID);
+}
+
 void RefuseMleText(HWND mle) {
   WinSendMsg(mle, MLM_INPUTREFUSED, MPVOID, MPVOID);
 }

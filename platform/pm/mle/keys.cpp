@@ -11,6 +11,7 @@ namespace {
 bool Move(Mle& mle, IPT to, bool extend) {
   mle.editor().moveCursor(to, extend);
   mle.changed(kChangeContents);
+  if (extend) MleOfferSelection(mle);
   return true;
 }
 
@@ -51,6 +52,7 @@ bool Shortcut(Mle& mle, EditShortcut shortcut) {
     case EditShortcut::kSelectAll:
       mle.editor().select(0, mle.editor().text().length());
       mle.changed(kChangeContents);
+      MleOfferSelection(mle);
       return true;
     case EditShortcut::kNone:
       break;

@@ -177,13 +177,19 @@ static MRESULT MleWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return MRFROMLONG(MleType(*mle, std::string_view(bytes, LONGFROMMP(mp2))));
     }
     case MLM_INPUTREFUSED:
+      // A typed key gets the alarm alone: a message box at every key would stand in the way of
+      // the typing it reports.
       WinAlarm(HWND_DESKTOP, WA_WARNING);
       return MRFROMLONG(0);
     case MLM_INPUTSELECT:
-      if (WinQueryFocus(HWND_DESKTOP) != hwnd) WinSetFocus(HWND_DESKTOP, hwnd);
+      TakeFocus(hwnd);
       editor.select(static_cast<IPT>(LONGFROMMP(mp1)), static_cast<IPT>(LONGFROMMP(mp2)));
       mle->changed(kChangeContents);
+      MleOfferSelection(*mle);
       return MRFROMLONG(TRUE);
+    case MLM_INPUTMIDDLECLICK:
+      TakeFocus(hwnd);
+      return MRFROMLONG(MlePasteSelectionAt(*mle, static_cast<IPT>(LONGFROMMP(mp1))));
     case WM_CHAR:
       if (HandleMleKey(*mle, SHORT1FROMMP(mp1), SHORT1FROMMP(mp2), SHORT2FROMMP(mp2)))
         return MRFROMLONG(TRUE);
