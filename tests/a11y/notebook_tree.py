@@ -103,7 +103,8 @@ def main(program):
     deck = os.path.join(work, "deck.tcf")
     sampledeck.write(deck)
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-               QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=os.path.join(work, "config"))
+               QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=os.path.join(work, "config"),
+               XDG_STATE_HOME=os.path.join(work, "state"))
     proc = subprocess.Popen([program, deck], env=env, stdout=subprocess.DEVNULL)
     try:
         app = wait_for(lambda: application(proc.pid), "the program on the accessibility bus", 20)
