@@ -177,10 +177,14 @@ void CommitText(const QString& text) {
 
 void ClickThroughWindow(QWidget* widget) {
   ASSERT_NE(widget, nullptr);
+  ClickThroughWindow(widget, widget->rect().center());
+}
+
+void ClickThroughWindow(QWidget* widget, QPoint at) {
+  ASSERT_NE(widget, nullptr);
   QWidget* top = widget->window();
   ASSERT_NE(top->windowHandle(), nullptr);
-  const QPoint at = widget->mapTo(top, widget->rect().center());
-  QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
+  QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, widget->mapTo(top, at));
 }
 
 QWidget* FocusWidget() {

@@ -93,6 +93,8 @@ void CommitText(const QString& text);
 // A click through the window system at the middle of a widget: the widget's top-level window
 // decides what is under the pointer, as it does for a real click.
 void ClickThroughWindow(QWidget* widget);
+// The same at a point of the widget (its own coordinates), for parts drawn inside one widget.
+void ClickThroughWindow(QWidget* widget, QPoint at);
 // UI thread only: the widget with Qt's keyboard focus (nullptr when none).
 QWidget* FocusWidget();
 // UI thread only: the tab text of the notebook's top page (empty when none) and the text the
