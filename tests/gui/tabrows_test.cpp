@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QTest>
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -129,6 +132,49 @@ TEST(TabRows, AnArrowClickScrollsItsRowByOneTabAndATabClickTurnsThere) {
     OnUi([] { gui::ClickThroughWindow(View(), View()->tabs().majorArrows.back.center()); });
     WaitUntil([&] { return Shown(true) == before; }, "the letters back at A");
     EXPECT_EQ(AskUi<std::string>(TopTab), "Baker");
+  });
+}
+
+// Assistive technology reads every tab of a row, those scrolled out of view as offscreen, and
+// finds the row's arrows as buttons, unavailable at the row's end.
+TEST(TabRows, ScreenReadersListEveryTabAndTheArrows) {
+  gui::GuiProgram program(kDeck);
+  program.run([] {
+    MakeNarrow();
+    ExpectOnTop("Adams");
+    OnUi([] {
+      QAccessibleInterface* book = QAccessible::queryAccessibleInterface(View());
+      ASSERT_NE(book, nullptr);
+      QAccessibleInterface* letters = nullptr;
+      std::map<QString, QAccessibleInterface*> buttons;
+      for (int i = 0; i < book->childCount(); ++i) {
+        QAccessibleInterface* part = book->child(i);
+        if (part->role() == QAccessible::PageTabList && part->text(QAccessible::Name) == "Letter tabs")
+          letters = part;
+        if (part->role() == QAccessible::Button) buttons[part->text(QAccessible::Name)] = part;
+      }
+      ASSERT_NE(letters, nullptr);
+      ASSERT_EQ(letters->childCount(), 13) << "every letter, shown or not";
+      const std::vector<std::string> shown = Shown(true);
+      for (int i = 0; i < letters->childCount(); ++i) {
+        QAccessibleInterface* tab = letters->child(i);
+        const std::string name = "~" + tab->text(QAccessible::Name).toStdString();
+        const bool isShown = std::find(shown.begin(), shown.end(), name) != shown.end();
+        EXPECT_EQ(tab->state().offscreen, !isShown) << name;
+        EXPECT_EQ(tab->rect().isEmpty(), !isShown) << name;
+        EXPECT_EQ(tab->parent(), letters);
+      }
+      for (const char* name : {"Previous page", "Next page", "Scroll letter tabs left",
+                               "Scroll letter tabs right"})
+        EXPECT_TRUE(buttons.count(name)) << name;
+      EXPECT_TRUE(buttons.at("Scroll letter tabs left")->state().disabled) << "at the start";
+      EXPECT_FALSE(buttons.at("Scroll letter tabs right")->state().disabled);
+      EXPECT_FALSE(buttons.at("Scroll letter tabs right")->state().invisible);
+      EXPECT_TRUE(buttons.at("Scroll card tabs left")->state().invisible) << "A's cards fit";
+      buttons.at("Scroll letter tabs right")->actionInterface()->doAction(
+          QAccessibleActionInterface::pressAction());
+    });
+    WaitUntil([] { return Shown(true).front() == "~B"; }, "the letters one tab on");
   });
 }
 
