@@ -83,8 +83,7 @@ const Notebook* NotebookOf(HWND hwnd) {
 
 NotebookParts NotebookPartsOf(HWND notebook, LONG cx, LONG cy) {
   const Notebook* book = FindNotebook(notebook);
-  return book != nullptr ? book->parts(cx, cy)
-                         : NotebookParts{};
+  return book != nullptr ? book->parts(cx, cy) : NotebookParts{};
 }
 
 const MessageBox* MessageBoxOf(HWND hwnd) {

@@ -1,7 +1,8 @@
 #pragma once
 // The notebook widget for assistive technology: its two tab rows, its two page buttons and the
-// rows' scroll arrows, then the widgets of its page windows. The parts have no widgets, so this object keeps them (the tabs
-// made as they are asked for) and drops the tabs of pages that are gone.
+// rows' scroll arrows, then the widgets of its page windows. The parts have no widgets, so this
+// object keeps them (the tabs made as they are asked for) and drops the tabs of pages that are
+// gone.
 
 #include <QAccessibleWidget>
 #include <array>

@@ -38,8 +38,8 @@ QPainterPath TabPath(const QRect& r) {
 
 // A small button with an arrow pointing back (left) or on (right): the page buttons and the tab
 // rows' scroll arrows. An arrow that can do nothing is drawn in the disabled text colour.
-void DrawArrowButton(QPainter& p, const QPalette& palette, const QColor& border, const QRect& button,
-                     bool back, bool enabled) {
+void DrawArrowButton(QPainter& p, const QPalette& palette, const QColor& border,
+                     const QRect& button, bool back, bool enabled) {
   p.setPen(border);
   p.setBrush(palette.color(QPalette::Button));
   p.drawRoundedRect(QRectF(button).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
@@ -159,8 +159,9 @@ void NotebookView::paintEvent(QPaintEvent*) {
 
   for (const NotebookArrows& row : {layout.majorArrows, layout.minorArrows}) {
     if (row.back.isEmpty()) continue;
-    DrawArrowButton(p, palette(), border, row.back, true, row.canBack);
-    DrawArrowButton(p, palette(), border, row.next, false, row.canNext);
+    // Kept off the row above and below, as buttons of their own.
+    DrawArrowButton(p, palette(), border, row.back.adjusted(0, 2, 0, -1), true, row.canBack);
+    DrawArrowButton(p, palette(), border, row.next.adjusted(0, 2, 0, -1), false, row.canNext);
   }
   DrawArrowButton(p, palette(), border, layout.backButton, true, true);
   DrawArrowButton(p, palette(), border, layout.nextButton, false, true);

@@ -28,10 +28,10 @@ QRect PageButtonAccessible::place(bool* usable) const {
   NotebookView* v = view();
   if (v == nullptr) return {};
   const NotebookTabs& tabs = v->tabs();
-  const NotebookArrows& row = which_ == NotebookButton::kLettersBack ||
-                                      which_ == NotebookButton::kLettersOn
-                                  ? tabs.majorArrows
-                                  : tabs.minorArrows;
+  const NotebookArrows& row =
+      which_ == NotebookButton::kLettersBack || which_ == NotebookButton::kLettersOn
+          ? tabs.majorArrows
+          : tabs.minorArrows;
   switch (which_) {
     case NotebookButton::kPreviousPage:
       *usable = true;

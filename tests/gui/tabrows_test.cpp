@@ -27,11 +27,11 @@ using gui::WaitUntil;
 using gui::WidgetOf;
 
 // Thirteen letters, eight cards under M: neither row fits a window 260 pels wide.
-const gui::Deck kDeck = {
-    {"Adams", "a"},  {"Baker", "b"},  {"Cole", "c"},   {"Dunn", "d"},   {"Evans", "e"},
-    {"Fox", "f"},    {"Grant", "g"},  {"Hale", "h"},   {"Irwin", "i"},  {"Jones", "j"},
-    {"King", "k"},   {"Lee", "l"},    {"Mason", "m1"}, {"Meyer", "m2"}, {"Miller", "m3"},
-    {"Mills", "m4"}, {"Moore", "m5"}, {"Morgan", "m6"}, {"Murphy", "m7"}, {"Myers", "m8"}};
+const gui::Deck kDeck = {{"Adams", "a"},  {"Baker", "b"},   {"Cole", "c"},    {"Dunn", "d"},
+                         {"Evans", "e"},  {"Fox", "f"},     {"Grant", "g"},   {"Hale", "h"},
+                         {"Irwin", "i"},  {"Jones", "j"},   {"King", "k"},    {"Lee", "l"},
+                         {"Mason", "m1"}, {"Meyer", "m2"},  {"Miller", "m3"}, {"Mills", "m4"},
+                         {"Moore", "m5"}, {"Morgan", "m6"}, {"Murphy", "m7"}, {"Myers", "m8"}};
 
 constexpr int kNarrow = 260;
 
@@ -109,9 +109,8 @@ TEST(TabRows, AnArrowClickScrollsItsRowByOneTabAndATabClickTurnsThere) {
   program.run([] {
     MakeNarrow();
     ExpectOnTop("Adams");
-    const std::vector<std::string> before = AskUi<std::vector<std::string>>([] {
-      return Shown(true);
-    });
+    const std::vector<std::string> before =
+        AskUi<std::vector<std::string>>([] { return Shown(true); });
     ASSERT_GE(before.size(), 2u);
     EXPECT_EQ(before.front(), "~A");
     OnUi([] { gui::ClickThroughWindow(View(), View()->tabs().majorArrows.next.center()); });
@@ -149,7 +148,8 @@ TEST(TabRows, ScreenReadersListEveryTabAndTheArrows) {
       std::map<QString, QAccessibleInterface*> buttons;
       for (int i = 0; i < book->childCount(); ++i) {
         QAccessibleInterface* part = book->child(i);
-        if (part->role() == QAccessible::PageTabList && part->text(QAccessible::Name) == "Letter tabs")
+        if (part->role() == QAccessible::PageTabList &&
+            part->text(QAccessible::Name) == "Letter tabs")
           letters = part;
         if (part->role() == QAccessible::Button) buttons[part->text(QAccessible::Name)] = part;
       }
@@ -164,15 +164,16 @@ TEST(TabRows, ScreenReadersListEveryTabAndTheArrows) {
         EXPECT_EQ(tab->rect().isEmpty(), !isShown) << name;
         EXPECT_EQ(tab->parent(), letters);
       }
-      for (const char* name : {"Previous page", "Next page", "Scroll letter tabs left",
-                               "Scroll letter tabs right"})
+      for (const char* name :
+           {"Previous page", "Next page", "Scroll letter tabs left", "Scroll letter tabs right"})
         EXPECT_TRUE(buttons.count(name)) << name;
       EXPECT_TRUE(buttons.at("Scroll letter tabs left")->state().disabled) << "at the start";
       EXPECT_FALSE(buttons.at("Scroll letter tabs right")->state().disabled);
       EXPECT_FALSE(buttons.at("Scroll letter tabs right")->state().invisible);
       EXPECT_TRUE(buttons.at("Scroll card tabs left")->state().invisible) << "A's cards fit";
-      buttons.at("Scroll letter tabs right")->actionInterface()->doAction(
-          QAccessibleActionInterface::pressAction());
+      buttons.at("Scroll letter tabs right")
+          ->actionInterface()
+          ->doAction(QAccessibleActionInterface::pressAction());
     });
     WaitUntil([] { return Shown(true).front() == "~B"; }, "the letters one tab on");
   });
@@ -198,9 +199,9 @@ TEST(TabRows, TheMainWindowIsNeverSmallerThanItsMinimum) {
               "the window still at its minimum");
     EXPECT_TRUE(AskUi<bool>(TopTabsShown));
     const QRect page = AskUi<QRect>([] { return View()->tabs().page; });
-    EXPECT_GE(page.height(), 3 * AskUi<int>([] {
-                return pm::FindNotebook(hwndNotebook)->layout().majorTab.cy;
-              })) << "the notes keep a usable height";
+    EXPECT_GE(page.height(),
+              3 * AskUi<int>([] { return pm::FindNotebook(hwndNotebook)->layout().majorTab.cy; }))
+        << "the notes keep a usable height";
     EXPECT_TRUE(AskUi<bool>([] {
       QWidget* notes = WidgetOf(hwndMle);
       return notes->isVisible() && notes->height() > 0 && notes->width() > 0;

@@ -11,8 +11,8 @@
 #include "platform/null/nulldriver.h"
 #include "platform/pm/input/userinput.h"
 #include "platform/pm/notebook/notebook.h"
-#include "platform/pm/window/minimumsize.h"
 #include "platform/pm/resource.h"
+#include "platform/pm/window/minimumsize.h"
 #include "tests/pm/support/recorder.h"
 
 using testing::ElementsAre;
@@ -186,8 +186,8 @@ TEST_F(Frame, ANotebookInTheClientKeepsTheFrameFromBeingSizedBelowItsNeeds) {
   WinSetWindowPos(frame, HWND_TOP, 0, 0, 30, 20, SWP_SIZE | SWP_MOVE | SWP_SHOW);
   EXPECT_EQ(pm::MinimumSizeOf(frame).x, 0) << "no minimum while nothing in the client needs one";
   EXPECT_EQ(pm::view::MinimumSizeOf(frame).y, 0);
-  HWND book = WinCreateWindow(client, WC_NOTEBOOK, "", WS_VISIBLE, 0, 0, 0, 0, client, HWND_TOP,
-                              1, nullptr, nullptr);
+  HWND book = WinCreateWindow(client, WC_NOTEBOOK, "", WS_VISIBLE, 0, 0, 0, 0, client, HWND_TOP, 1,
+                              nullptr, nullptr);
   ASSERT_NE(book, NULLHANDLE);
   auto needs = [&] {
     const RECTL least = pm::FindNotebook(book)->layout().minimumRect();

@@ -145,7 +145,8 @@ TEST(NotebookLayout, TheMinorRowListsItsSectionOnlyAndScrollsOnItsOwn) {
   EXPECT_EQ(Listed(parts, false), deck.minors[0]);
   EXPECT_EQ(Shown(parts, false), std::vector<ULONG>{deck.minors[0][2]});
   EXPECT_TRUE(parts.minorArrows.canBack && parts.minorArrows.canNext);
-  EXPECT_EQ(Shown(parts, true), (std::vector<ULONG>{deck.majors[0], deck.majors[1], deck.majors[2]}));
+  EXPECT_EQ(Shown(parts, true),
+            (std::vector<ULONG>{deck.majors[0], deck.majors[1], deck.majors[2]}));
   // The current flags stay with the top page and its section, shown or not.
   for (const NotebookTabPlace& tab : parts.tabs)
     EXPECT_EQ(tab.current, tab.pageId == deck.majors[0] || tab.pageId == deck.minors[0][0])
@@ -199,17 +200,16 @@ TEST_P(TopInView, TheRowsMoveAsLittleAsNeeded) {
 
 INSTANTIATE_TEST_SUITE_P(
     NotebookLayout, TopInView,
-    ::testing::Values(
-        InViewCase{"InViewStays", 1, 0, 0, 1, 0, 100, 0, 0},
-        InViewCase{"LastOfManyFromTheStart", 9, 0, 0, 9, 0, 100, 7, 0},
-        InViewCase{"SecondFromFarOn", 1, 0, 6, 1, 0, 100, 1, 0},
-        InViewCase{"NoScrollYet", 5, 0, -1, 0, -1, 100, 3, 0},
-        InViewCase{"LastCardOfTheSection", 0, 5, 0, 0, 0, 100, 0, 5},
-        InViewCase{"CardBehindTheFirstShown", 0, 1, 0, 0, 4, 100, 0, 1},
-        InViewCase{"FirstCardFromAnotherSectionRestarts", 0, 2, 0, 3, 0, 100, 0, 2},
-        InViewCase{"NarrowerMovesOnlyAsNeeded", 4, 0, 2, 4, 0, 80, 3, 0},
-        InViewCase{"WiderShowsMoreBefore", 9, 0, 9, 9, 0, 140, 5, 0},
-        InViewCase{"WideEnoughForAll", 9, 0, 7, 9, 0, 204, 0, 0}),
+    ::testing::Values(InViewCase{"InViewStays", 1, 0, 0, 1, 0, 100, 0, 0},
+                      InViewCase{"LastOfManyFromTheStart", 9, 0, 0, 9, 0, 100, 7, 0},
+                      InViewCase{"SecondFromFarOn", 1, 0, 6, 1, 0, 100, 1, 0},
+                      InViewCase{"NoScrollYet", 5, 0, -1, 0, -1, 100, 3, 0},
+                      InViewCase{"LastCardOfTheSection", 0, 5, 0, 0, 0, 100, 0, 5},
+                      InViewCase{"CardBehindTheFirstShown", 0, 1, 0, 0, 4, 100, 0, 1},
+                      InViewCase{"FirstCardFromAnotherSectionRestarts", 0, 2, 0, 3, 0, 100, 0, 2},
+                      InViewCase{"NarrowerMovesOnlyAsNeeded", 4, 0, 2, 4, 0, 80, 3, 0},
+                      InViewCase{"WiderShowsMoreBefore", 9, 0, 9, 9, 0, 140, 5, 0},
+                      InViewCase{"WideEnoughForAll", 9, 0, 7, 9, 0, 204, 0, 0}),
     [](const ::testing::TestParamInfo<InViewCase>& param) { return param.param.name; });
 
 struct ArrowCase {
@@ -241,18 +241,19 @@ TEST_P(ArrowPress, ScrollsItsRowByOneTabAsFarAsTheRowGoes) {
       << "the other row stays";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NotebookLayout, ArrowPress,
-    ::testing::Values(ArrowCase{"MajorOn", true, true, 0, 100, 1},
-                      ArrowCase{"MajorBackAtTheStart", true, false, 0, 100, 0},
-                      ArrowCase{"MajorOnAtTheEnd", true, true, 7, 100, 7},
-                      ArrowCase{"MajorBackFromTheEnd", true, false, 7, 100, 6},
-                      ArrowCase{"MajorOnFromTooFar", true, true, 9, 100, 7},
-                      ArrowCase{"MinorOn", false, true, 0, 100, 1},
-                      ArrowCase{"MinorOnAtTheEnd", false, true, 5, 100, 5},
-                      ArrowCase{"MinorBack", false, false, 3, 100, 2},
-                      ArrowCase{"MinorRowThatFits", false, true, 0, 400, 0}),
-    [](const ::testing::TestParamInfo<ArrowCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(NotebookLayout, ArrowPress,
+                         ::testing::Values(ArrowCase{"MajorOn", true, true, 0, 100, 1},
+                                           ArrowCase{"MajorBackAtTheStart", true, false, 0, 100, 0},
+                                           ArrowCase{"MajorOnAtTheEnd", true, true, 7, 100, 7},
+                                           ArrowCase{"MajorBackFromTheEnd", true, false, 7, 100, 6},
+                                           ArrowCase{"MajorOnFromTooFar", true, true, 9, 100, 7},
+                                           ArrowCase{"MinorOn", false, true, 0, 100, 1},
+                                           ArrowCase{"MinorOnAtTheEnd", false, true, 5, 100, 5},
+                                           ArrowCase{"MinorBack", false, false, 3, 100, 2},
+                                           ArrowCase{"MinorRowThatFits", false, true, 0, 400, 0}),
+                         [](const ::testing::TestParamInfo<ArrowCase>& param) {
+                           return param.param.name;
+                         });
 
 TEST(NotebookLayout, APointHitsTheArrowsOfItsRowAndOnlyTabsShown) {
   Deck deck;

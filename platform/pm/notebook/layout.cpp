@@ -145,8 +145,7 @@ NotebookParts NotebookLayout::parts(const NotebookPages& pages, ULONG topPage,
   const RowFit majorFit = FitRow(rows.major, scroll.firstMajor, width, majorTab.cx, arrowCx());
   const RowFit minorFit = FitRow(rows.minor, scroll.firstMinor, width, minorTab.cx, arrowCx());
   // The tabs shown end before the arrows, cut short only when one tab is wider than the room.
-  const auto place = [&](const RowFit& fit, size_t index, const TabSize& tab,
-                         LONG top) -> RECTL {
+  const auto place = [&](const RowFit& fit, size_t index, const TabSize& tab, LONG top) -> RECTL {
     if (!Shows(fit, index)) return {};
     const LONG end = fit.scrolls ? cx - kBorder - 2 * arrowCx() : cx - kBorder;
     const LONG left = kBorder + static_cast<LONG>(index - fit.first) * tab.cx;
@@ -205,9 +204,8 @@ TabRowScroll NotebookLayout::scrolledOne(const NotebookPages& pages, ULONG topPa
   const Rows rows = RowsOf(pages, topPage);
   const Row& row = major ? rows.major : rows.minor;
   const TabSize& tab = major ? majorTab : minorTab;
-  const RowFit fit =
-      FitRow(row, major ? scroll.firstMajor : scroll.firstMinor, cx - 2 * kBorder, tab.cx,
-             arrowCx());
+  const RowFit fit = FitRow(row, major ? scroll.firstMajor : scroll.firstMinor, cx - 2 * kBorder,
+                            tab.cx, arrowCx());
   size_t first = fit.first;
   if (forward && fit.first + fit.count < row.ids.size()) ++first;
   if (!forward && first > 0) --first;

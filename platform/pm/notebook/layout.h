@@ -15,6 +15,7 @@
 // tab too far on is drawn back. A driver draws the tabs, arrows and buttons where parts() puts
 // them, and a click hits what hit() finds there.
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/pm/notebook/pages.h"
@@ -88,8 +89,11 @@ class NotebookLayout {
   TabSize* dimension(USHORT which);
   const TabSize* dimension(USHORT which) const;
 
-  // A scroll arrow is as wide as a page button, which it looks like.
-  LONG arrowCx() const { return pageButton.cx; }
+  // A scroll arrow looks like a page button: as wide as one, or two thirds of the lower row's
+  // height when that is wider, so that it stays easy to hit beside tall tabs.
+  LONG arrowCx() const {
+    return std::max<LONG>(pageButton.cx, std::min(majorTab.cy, minorTab.cy) * 2 / 3);
+  }
 
   RECTL pageRect(LONG cx, LONG cy) const;
   // The notebook's size that gives a page of cx by cy pels.
