@@ -5,22 +5,12 @@
 namespace pm::qt {
 
 QString PageButtonAccessible::text(QAccessible::Text t) const {
+  // In the order of NotebookButton.
+  static const char* const kNames[] = {"Previous page",           "Next page",
+                                       "Scroll letter tabs left", "Scroll letter tabs right",
+                                       "Scroll card tabs left",   "Scroll card tabs right"};
   if (t != QAccessible::Name) return {};
-  switch (which_) {
-    case NotebookButton::kPreviousPage:
-      return QStringLiteral("Previous page");
-    case NotebookButton::kNextPage:
-      return QStringLiteral("Next page");
-    case NotebookButton::kLettersBack:
-      return QStringLiteral("Scroll letter tabs left");
-    case NotebookButton::kLettersOn:
-      return QStringLiteral("Scroll letter tabs right");
-    case NotebookButton::kCardsBack:
-      return QStringLiteral("Scroll card tabs left");
-    case NotebookButton::kCardsOn:
-      return QStringLiteral("Scroll card tabs right");
-  }
-  return {};
+  return QString::fromLatin1(kNames[static_cast<int>(which_)]);
 }
 
 QRect PageButtonAccessible::place(bool* usable) const {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/pm/notebook/layout.h"
@@ -38,6 +40,20 @@ NotebookLayout SmallTabs() {
 
 constexpr LONG kCy = 100;
 
+// Every table below names its cases; the name stands for the case in the test's name and output.
+template <class Case>
+requires requires(const Case& c) {
+  std::string(c.name);
+}
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
 std::vector<ULONG> Shown(const NotebookParts& parts, bool major) {
   std::vector<ULONG> ids;
   for (const NotebookTabPlace& tab : parts.tabs)
@@ -70,10 +86,6 @@ struct RowCase {
   bool canBack;
   bool canNext;
 };
-
-void PrintTo(const RowCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class MajorRow : public ::testing::TestWithParam<RowCase> {};
 
@@ -125,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{"APageNotInTheRowStartsIt", 100, -2, 0, 3, true, false, true},
                       RowCase{"AFittingRowIgnoresTheScroll", 300, 6, 0, 10, false, false, false},
                       RowCase{"NarrowerThanOneTabShowsOne", 30, 5, 5, 1, true, true, true}),
-    [](const ::testing::TestParamInfo<RowCase>& param) { return param.param.name; });
+    CaseName<RowCase>);
 
 TEST(NotebookLayout, ATabWiderThanItsRowEndsBeforeTheArrows) {
   Deck deck;
@@ -170,10 +182,6 @@ struct InViewCase {
   int expectedMinor;  // into the top page's section
 };
 
-void PrintTo(const InViewCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class TopInView : public ::testing::TestWithParam<InViewCase> {};
 
 TEST_P(TopInView, TheRowsMoveAsLittleAsNeeded) {
@@ -210,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InViewCase{"NarrowerMovesOnlyAsNeeded", 4, 0, 2, 4, 0, 80, 3, 0},
                       InViewCase{"WiderShowsMoreBefore", 9, 0, 9, 9, 0, 140, 5, 0},
                       InViewCase{"WideEnoughForAll", 9, 0, 7, 9, 0, 204, 0, 0}),
-    [](const ::testing::TestParamInfo<InViewCase>& param) { return param.param.name; });
+    CaseName<InViewCase>);
 
 struct ArrowCase {
   const char* name;
@@ -220,10 +228,6 @@ struct ArrowCase {
   LONG cx;
   int expected;
 };
-
-void PrintTo(const ArrowCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class ArrowPress : public ::testing::TestWithParam<ArrowCase> {};
 
@@ -251,9 +255,7 @@ INSTANTIATE_TEST_SUITE_P(NotebookLayout, ArrowPress,
                                            ArrowCase{"MinorOnAtTheEnd", false, true, 5, 100, 5},
                                            ArrowCase{"MinorBack", false, false, 3, 100, 2},
                                            ArrowCase{"MinorRowThatFits", false, true, 0, 400, 0}),
-                         [](const ::testing::TestParamInfo<ArrowCase>& param) {
-                           return param.param.name;
-                         });
+                         CaseName<ArrowCase>);
 
 TEST(NotebookLayout, APointHitsTheArrowsOfItsRowAndOnlyTabsShown) {
   Deck deck;
@@ -294,10 +296,6 @@ struct SizeCase {
   TabSize button;
 };
 
-void PrintTo(const SizeCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class Smallest : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(Smallest, NotebookKeepsAUsablePageAndInEachRowItsArrowsAndOneWholeTab) {
@@ -331,12 +329,12 @@ TEST_P(Smallest, NotebookKeepsAUsablePageAndInEachRowItsArrowsAndOneWholeTab) {
   EXPECT_GE(parts.backButton.xLeft, NotebookLayout::kBorder) << "both page buttons fit";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NotebookLayout, Smallest,
-    ::testing::Values(SizeCase{"Small", {20, 10}, {50, 10}, {10, 10}},
-                      SizeCase{"LongCardNames", {24, 30}, {190, 30}, {12, 20}},
-                      SizeCase{"WidePageButtons", {10, 20}, {20, 20}, {40, 20}}),
-    [](const ::testing::TestParamInfo<SizeCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(NotebookLayout, Smallest,
+                         ::testing::Values(SizeCase{"Small", {20, 10}, {50, 10}, {10, 10}},
+                                           SizeCase{"LongCardNames", {24, 30}, {190, 30}, {12, 20}},
+                                           SizeCase{
+                                               "WidePageButtons", {10, 20}, {20, 20}, {40, 20}}),
+                         CaseName<SizeCase>);
 
 }  // namespace
 }  // namespace pm
