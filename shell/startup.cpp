@@ -46,10 +46,13 @@ void PlaceFrame() {
     blob.cx = DEFAULT_FRAME_CX;
     blob.cy = DEFAULT_FRAME_CY;
   }
-  // A profile from another screen, or a damaged one, must still show the window, and no larger
-  // than the screen.
-  FitSpan(&blob.x, &blob.cx, MIN_FRAME_CX, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN));
-  FitSpan(&blob.y, &blob.cy, MIN_FRAME_CY, WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
+  // A profile from another screen, or a damaged one, must still show the window, no smaller than
+  // the frame lets itself be sized (room for the menu and a usable card) and no larger than the
+  // screen.
+  TRACKINFO track = {};
+  WinSendMsg(hwndFrame, WM_QUERYTRACKINFO, MPFROMSHORT(0), MPFROMP(&track));
+  FitSpan(&blob.x, &blob.cx, track.ptlMinTrackSize.x, WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN));
+  FitSpan(&blob.y, &blob.cy, track.ptlMinTrackSize.y, WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
   WinSetWindowPos(hwndFrame, HWND_TOP, blob.x, blob.y, blob.cx, blob.cy,
                   SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
 }

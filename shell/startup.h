@@ -10,9 +10,6 @@ constexpr ULONG MLE_STYLE = MLS_BORDER | MLS_VSCROLL;
 constexpr ULONG NOTES_TEXT_LIMIT = 490;
 constexpr LONG DEFAULT_FRAME_CX = 400;
 constexpr LONG DEFAULT_FRAME_CY = 300;
-// The smallest stored size start-up applies: room for the title bar, the menu and a card.
-constexpr LONG MIN_FRAME_CX = 200;
-constexpr LONG MIN_FRAME_CY = 150;
 
 // Returns the exit code: 0 after the message loop has ended, 1 after a start-up failure.
 int TessaryMain(int argc, char** argv);

@@ -6,6 +6,7 @@
 #include "platform/pm/dialog/table.h"
 #include "platform/pm/menu/menuobject.h"
 #include "platform/pm/system/anchorblocks.h"
+#include "platform/pm/window/minimumsize.h"
 
 namespace pm::view {
 
@@ -47,6 +48,10 @@ std::string TextBytesOf(HWND hwnd) {
   return std::string(buffer.data(), static_cast<std::size_t>(n > 0 ? n : 0));
 }
 
+POINTL MinimumSizeOf(HWND hwnd) {
+  return pm::MinimumSizeOf(hwnd);
+}
+
 HWND MainFrame() {
   Lock lock(Sys().mutex);
   return pm::MainFrame();
@@ -78,8 +83,7 @@ const Notebook* NotebookOf(HWND hwnd) {
 
 NotebookParts NotebookPartsOf(HWND notebook, LONG cx, LONG cy) {
   const Notebook* book = FindNotebook(notebook);
-  return book != nullptr ? book->layout().parts(book->pages(), book->topPage(), cx, cy)
-                         : NotebookParts{};
+  return book != nullptr ? book->parts(cx, cy) : NotebookParts{};
 }
 
 const MessageBox* MessageBoxOf(HWND hwnd) {

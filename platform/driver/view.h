@@ -27,6 +27,8 @@ HWND NextSiblingOf(HWND hwnd);
 ULONG StyleOf(HWND hwnd);
 USHORT IdOf(HWND hwnd);
 bool IsFrame(HWND hwnd);
+// The smallest size the core gives the window ({0, 0}: none); a frame's keeps its client usable.
+POINTL MinimumSizeOf(HWND hwnd);
 // The window text as code page 437 bytes.
 std::string TextBytesOf(HWND hwnd);
 // The frame that stands for the program (the one a close from outside goes to); NULLHANDLE when

@@ -91,6 +91,23 @@ struct RECTL {
 };
 using PRECTL = RECTL*;
 
+// WM_QUERYTRACKINFO's answer: how a frame may be moved and sized. A frame fills in the smallest
+// and the largest size it may be given and the screen it must stay on.
+struct TRACKINFO {
+  LONG cxBorder;
+  LONG cyBorder;
+  LONG cxGrid;
+  LONG cyGrid;
+  LONG cxKeyboard;
+  LONG cyKeyboard;
+  RECTL rclTrack;
+  RECTL rclBoundary;
+  POINTL ptlMinTrackSize;
+  POINTL ptlMaxTrackSize;
+  ULONG fs;
+};
+using PTRACKINFO = TRACKINFO*;
+
 struct QMSG {
   HWND hwnd;
   ULONG msg;
@@ -333,6 +350,7 @@ constexpr ULONG WM_BUTTON2DOWN = 0x0074;
 constexpr ULONG WM_BUTTON2UP = 0x0075;
 constexpr ULONG WM_CHAR = 0x007A;
 constexpr ULONG WM_TRANSLATEACCEL = 0x0047;
+constexpr ULONG WM_QUERYTRACKINFO = 0x004E;
 constexpr ULONG WM_USER = 0x1000;
 
 // Command sources in the low word of WM_COMMAND's mp2.

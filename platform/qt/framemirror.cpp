@@ -39,6 +39,12 @@ void FrameMirror::syncPlacement(unsigned changes) {
     Qt::WindowStates state = Qt::WindowNoState;
     if (style & WS_MINIMIZED) state = Qt::WindowMinimized;
     if (style & WS_MAXIMIZED) state = Qt::WindowMaximized;
+    if (!dialog_) {
+      // The window manager keeps the user from sizing the window below the core's minimum.
+      const POINTL least = view::MinimumSizeOf(hwnd());
+      const QSize minimum(static_cast<int>(least.x), static_cast<int>(least.y));
+      if (window_->minimumSize() != minimum) window_->setMinimumSize(minimum);
+    }
     if (state == Qt::WindowNoState) {
       QRect rect = QtRectOf(hwnd());
       if (window_->geometry() != rect) window_->setGeometry(rect);

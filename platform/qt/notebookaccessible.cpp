@@ -13,7 +13,7 @@ namespace pm::qt {
 
 namespace {
 
-constexpr int kPartCount = 4;
+constexpr int kPartCount = 8;
 
 // Hands a part to Qt's registry, which owns it from then on.
 template <class Part>
@@ -31,10 +31,15 @@ void Send(QAccessibleInterface* iface, QAccessible::Event type) {
 
 NotebookAccessible::NotebookAccessible(NotebookView* view)
     : QAccessibleWidget(view, QAccessible::Pane) {
+  using enum NotebookButton;
   parts_ = {Register(std::make_unique<NotebookTabListAccessible>(view, true)),
             Register(std::make_unique<NotebookTabListAccessible>(view, false)),
-            Register(std::make_unique<PageButtonAccessible>(view, false)),
-            Register(std::make_unique<PageButtonAccessible>(view, true))};
+            Register(std::make_unique<PageButtonAccessible>(view, kPreviousPage)),
+            Register(std::make_unique<PageButtonAccessible>(view, kNextPage)),
+            Register(std::make_unique<PageButtonAccessible>(view, kLettersBack)),
+            Register(std::make_unique<PageButtonAccessible>(view, kLettersOn)),
+            Register(std::make_unique<PageButtonAccessible>(view, kCardsBack)),
+            Register(std::make_unique<PageButtonAccessible>(view, kCardsOn))};
 }
 
 NotebookAccessible::~NotebookAccessible() {

@@ -1,7 +1,8 @@
 #pragma once
-// The notebook widget for assistive technology: its two tab rows and its two page buttons, then
-// the widgets of its page windows. The parts have no widgets, so this object keeps them (the tabs
-// made as they are asked for) and drops the tabs of pages that are gone.
+// The notebook widget for assistive technology: its two tab rows, its two page buttons and the
+// rows' scroll arrows, then the widgets of its page windows. The parts have no widgets, so this
+// object keeps them (the tabs made as they are asked for) and drops the tabs of pages that are
+// gone.
 
 #include <QAccessibleWidget>
 #include <array>
@@ -34,7 +35,8 @@ class NotebookAccessible : public QAccessibleWidget {
  private:
   NotebookView* view() const;
 
-  std::array<QAccessible::Id, 4> parts_{};  // letter tabs, card tabs, previous and next page
+  // Letter tabs, card tabs, previous and next page, the letter row's and the card row's arrows.
+  std::array<QAccessible::Id, 8> parts_{};
   mutable std::map<ULONG, QAccessible::Id> tabs_;
 };
 

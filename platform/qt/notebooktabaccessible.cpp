@@ -25,8 +25,11 @@ QRect NotebookTabListAccessible::rect() const {
   QRect row;
   NotebookView* v = view();
   if (v == nullptr) return row;
-  for (const NotebookTab& tab : v->tabs().tabs)
+  const NotebookTabs& tabs = v->tabs();
+  for (const NotebookTab& tab : tabs.tabs)
     if (tab.major == major_) row |= tab.rect;
+  const NotebookArrows& arrows = major_ ? tabs.majorArrows : tabs.minorArrows;
+  if (!arrows.next.isEmpty()) row |= arrows.back | arrows.next;
   return onScreen(row);
 }
 
@@ -80,6 +83,8 @@ QAccessible::State NotebookTabAccessible::state() const {
     state.invisible = true;
     return state;
   }
+  // A tab scrolled out of its row is still listed, as not on the screen.
+  state.offscreen = !tab.shown;
   state.selectable = true;
   state.selected = tab.current;
   state.focusable = true;

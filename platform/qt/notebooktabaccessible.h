@@ -1,8 +1,8 @@
 #pragma once
 // A notebook's tabs for assistive technology: the row of major (letter) tabs and the row of minor
 // (card) tabs are page tab lists, each tab a page tab named by its text without the tilde and
-// selected while its page, or its section, is on top. A tab is known by its page identifier,
-// which no other page ever takes.
+// selected while its page, or its section, is on top; a tab scrolled out of its row is listed
+// as offscreen. A tab is known by its page identifier, which no other page ever takes.
 
 #include "platform/qt/notebookpartaccessible.h"
 

@@ -11,6 +11,10 @@ QRect FromCore(const RECTL& r, int height) {
                static_cast<int>(r.xRight - r.xLeft), static_cast<int>(r.yTop - r.yBottom));
 }
 
+NotebookArrows FromCore(const TabRowArrows& a, int height) {
+  return {FromCore(a.back, height), FromCore(a.next, height), a.canBack, a.canNext};
+}
+
 }  // namespace
 
 NotebookTabs LayOutNotebook(HWND notebook, QSize size) {
@@ -19,8 +23,11 @@ NotebookTabs LayOutNotebook(HWND notebook, QSize size) {
   out.page = FromCore(parts.page, size.height());
   out.backButton = FromCore(parts.backButton, size.height());
   out.nextButton = FromCore(parts.nextButton, size.height());
+  out.majorArrows = FromCore(parts.majorArrows, size.height());
+  out.minorArrows = FromCore(parts.minorArrows, size.height());
   for (const NotebookTabPlace& tab : parts.tabs)
-    out.tabs.push_back({tab.pageId, FromCore(tab.rect, size.height()), tab.major, tab.current});
+    out.tabs.push_back({tab.pageId, tab.shown ? FromCore(tab.rect, size.height()) : QRect(),
+                        tab.major, tab.current, tab.shown});
   return out;
 }
 

@@ -36,6 +36,25 @@ QPainterPath TabPath(const QRect& r) {
   return path;
 }
 
+// A small button with an arrow pointing back (left) or on (right): the page buttons and the tab
+// rows' scroll arrows. An arrow that can do nothing is drawn in the disabled text colour.
+void DrawArrowButton(QPainter& p, const QPalette& palette, const QColor& border,
+                     const QRect& button, bool back, bool enabled) {
+  p.setPen(border);
+  p.setBrush(palette.color(QPalette::Button));
+  p.drawRoundedRect(QRectF(button).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+  QPointF c = QRectF(button).center();
+  qreal s = std::min(button.width(), button.height()) / 4.0;
+  qreal tip = back ? -s / 2 : s / 2;
+  QPolygonF arrow;
+  arrow << QPointF(c.x() - tip, c.y() - s) << QPointF(c.x() + tip, c.y())
+        << QPointF(c.x() - tip, c.y() + s);
+  QColor ink = palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+  p.setPen(enabled ? border : ink);
+  p.setBrush(ink);
+  p.drawPolygon(arrow);
+}
+
 }  // namespace
 
 NotebookView::NotebookView(HWND notebook, QWidget* parent) : QWidget(parent), notebook_(notebook) {
@@ -95,7 +114,8 @@ void NotebookView::paintEvent(QPaintEvent*) {
   // of the tabs.
   int tabsEnd = page.left();
   for (const NotebookTab& tab : layout.tabs)
-    if (!tab.major) tabsEnd = std::max(tabsEnd, tab.rect.right() + 1);
+    if (!tab.major && tab.shown) tabsEnd = std::max(tabsEnd, tab.rect.right() + 1);
+  if (!layout.minorArrows.next.isEmpty()) tabsEnd = layout.minorArrows.next.right() + 1;
   QColor edge = QColor::fromRgbF((border.redF() + pageColor.redF()) / 2,
                                  (border.greenF() + pageColor.greenF()) / 2,
                                  (border.blueF() + pageColor.blueF()) / 2);
@@ -113,6 +133,7 @@ void NotebookView::paintEvent(QPaintEvent*) {
   p.drawRect(page.adjusted(0, 0, -1, -1));
 
   for (const NotebookTab& tab : layout.tabs) {
+    if (!tab.shown) continue;
     ULONG bg = tab.major ? BKA_BACKGROUNDMAJORCOLORINDEX : BKA_BACKGROUNDMINORCOLORINDEX;
     ULONG fg = tab.major ? BKA_FOREGROUNDMAJORCOLORINDEX : BKA_FOREGROUNDMINORCOLORINDEX;
     QColor fill = slotColor(bg, pageColor);
@@ -136,22 +157,14 @@ void NotebookView::paintEvent(QPaintEvent*) {
     }
   }
 
-  for (const QRect& button : {layout.backButton, layout.nextButton}) {
-    p.setPen(border);
-    p.setBrush(palette().color(QPalette::Button));
-    p.drawRoundedRect(QRectF(button).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
-    QPointF c = QRectF(button).center();
-    qreal s = std::min(button.width(), button.height()) / 4.0;
-    QPolygonF arrow;
-    if (button == layout.backButton)
-      arrow << QPointF(c.x() + s / 2, c.y() - s) << QPointF(c.x() - s / 2, c.y())
-            << QPointF(c.x() + s / 2, c.y() + s);
-    else
-      arrow << QPointF(c.x() - s / 2, c.y() - s) << QPointF(c.x() + s / 2, c.y())
-            << QPointF(c.x() - s / 2, c.y() + s);
-    p.setBrush(palette().color(QPalette::ButtonText));
-    p.drawPolygon(arrow);
+  for (const NotebookArrows& row : {layout.majorArrows, layout.minorArrows}) {
+    if (row.back.isEmpty()) continue;
+    // Kept off the row above and below, as buttons of their own.
+    DrawArrowButton(p, palette(), border, row.back.adjusted(0, 2, 0, -1), true, row.canBack);
+    DrawArrowButton(p, palette(), border, row.next.adjusted(0, 2, 0, -1), false, row.canNext);
   }
+  DrawArrowButton(p, palette(), border, layout.backButton, true, true);
+  DrawArrowButton(p, palette(), border, layout.nextButton, false, true);
 }
 
 void NotebookView::mousePressEvent(QMouseEvent* event) {

@@ -204,6 +204,10 @@ void DragThroughWindow(QWidget* widget, QPoint from, QPoint to) {
   QTest::mouseRelease(window, Qt::LeftButton, {}, to);
 }
 
+void ClickThroughWindow(QWidget* widget, QPoint at) {
+  ClickThroughWindow(widget, Qt::LeftButton, at);
+}
+
 QWidget* FocusWidget() {
   return QApplication::focusWidget();
 }

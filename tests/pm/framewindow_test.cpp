@@ -10,7 +10,9 @@
 #include "platform/driver/view.h"
 #include "platform/null/nulldriver.h"
 #include "platform/pm/input/userinput.h"
+#include "platform/pm/notebook/notebook.h"
 #include "platform/pm/resource.h"
+#include "platform/pm/window/minimumsize.h"
 #include "tests/pm/support/recorder.h"
 
 using testing::ElementsAre;
@@ -174,6 +176,66 @@ TEST_F(Frame, MaximiseKeepsTheRestoreRectangleInTheFrameWords) {
   EXPECT_EQ(swp.cx, 400);
   WinQueryWindowRect(client, &rect);
   EXPECT_EQ(rect.xRight, 392);
+}
+
+// A notebook in the client gives the frame its minimum: the decorations (a border of 4, the title
+// row of 20 whose three squares are 60 wide, the menu bar of 20) around the notebook's smallest
+// size. Neither the program nor the user sizes the frame below it.
+TEST_F(Frame, ANotebookInTheClientKeepsTheFrameFromBeingSizedBelowItsNeeds) {
+  createStandard();
+  WinSetWindowPos(frame, HWND_TOP, 0, 0, 30, 20, SWP_SIZE | SWP_MOVE | SWP_SHOW);
+  EXPECT_EQ(pm::MinimumSizeOf(frame).x, 0) << "no minimum while nothing in the client needs one";
+  EXPECT_EQ(pm::view::MinimumSizeOf(frame).y, 0);
+  HWND book = WinCreateWindow(client, WC_NOTEBOOK, "", WS_VISIBLE, 0, 0, 0, 0, client, HWND_TOP, 1,
+                              nullptr, nullptr);
+  ASSERT_NE(book, NULLHANDLE);
+  auto needs = [&] {
+    const RECTL least = pm::FindNotebook(book)->layout().minimumRect();
+    return POINTL{8 + std::max<LONG>(least.xRight, 60), 48 + least.yTop};
+  };
+  auto size = [&] {
+    SWP swp{};
+    WinQueryWindowPos(frame, &swp);
+    return POINTL{swp.cx, swp.cy};
+  };
+  auto same = [](POINTL a, POINTL b) { return a.x == b.x && a.y == b.y; };
+  EXPECT_TRUE(same(pm::view::MinimumSizeOf(frame), needs()));
+  EXPECT_TRUE(same(size(), needs())) << "the frame too small for its new minimum grew to it";
+
+  struct Sizing {
+    const char* what;
+    std::function<void()> act;
+  };
+  for (const Sizing& sizing :
+       {Sizing{"the program", [&] { WinSetWindowPos(frame, NULLHANDLE, 0, 0, 1, 1, SWP_SIZE); }},
+        Sizing{"the user", [&] { user([&] { pm::input::Resize(frame, 100, 60); }); }},
+        Sizing{"a placement", [&] { user([&] { pm::input::Place(frame, 5, 5, -10, 500); }); }}}) {
+    WinSetWindowPos(frame, NULLHANDLE, 0, 0, 600, 400, SWP_SIZE);
+    sizing.act();
+    const POINTL got = size();
+    EXPECT_EQ(got.x, needs().x) << sizing.what;
+    EXPECT_GE(got.y, needs().y) << sizing.what;
+    RECTL inside{};
+    WinQueryWindowRect(client, &inside);
+    const RECTL least = pm::FindNotebook(book)->layout().minimumRect();
+    EXPECT_GE(inside.xRight, least.xRight) << sizing.what << ": the client holds the notebook";
+    EXPECT_GE(inside.yTop, least.yTop) << sizing.what;
+  }
+
+  TRACKINFO track{};
+  EXPECT_TRUE(LONGFROMMR(WinSendMsg(frame, WM_QUERYTRACKINFO, 0, MPFROMP(&track))));
+  EXPECT_TRUE(same(track.ptlMinTrackSize, needs()));
+  EXPECT_TRUE(same(track.ptlMaxTrackSize, POINTL{1024, 768}));
+
+  // Wider card tabs need a wider notebook: the frame grows with its minimum.
+  WinSetWindowPos(frame, NULLHANDLE, 0, 0, 1, 1, SWP_SIZE);
+  WinSendMsg(book, BKM_SETDIMENSIONS, MPFROM2SHORT(500, 30), MPFROMSHORT(BKA_MINORTAB));
+  EXPECT_GT(needs().x, 500);
+  EXPECT_TRUE(same(pm::view::MinimumSizeOf(frame), needs()));
+  EXPECT_TRUE(same(size(), needs()));
+  // Maximised, the frame is the screen's size whatever its minimum.
+  user([this] { pm::input::SysCommand(frame, SC_MAXIMIZE); });
+  EXPECT_TRUE(same(size(), POINTL{1024, 768}));
 }
 
 TEST_F(Frame, CloseButtonGivesWmCloseThenWmQuitAfterTheSaveOfTheApplication) {

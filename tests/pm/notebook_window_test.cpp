@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <string>
@@ -404,6 +405,135 @@ TEST_F(NotebookWindowTest, TabMovesBetweenTheNotebookAndItsPageWindowWhoseUnused
             (std::vector<std::string>{sel(a, b), handled(b), "owner key " + std::to_string(VK_ESC),
                                       sel(b, a), handled(a), sel(a, divider), handled(divider),
                                       "owner key " + std::to_string(VK_TAB)}));
+}
+
+// Twenty letters with a card each; at 40 pels a letter tab the 400 pels notebook shows nine
+// letters before the arrows of its letter row.
+class ScrollingRowsTest : public NotebookWindowTest {
+ protected:
+  void SetUp() override {
+    NotebookWindowTest::SetUp();
+    for (char letter = 'A'; letter < 'A' + 20; ++letter) {
+      letters.push_back(insert(0, BKA_MAJOR, BKA_LAST));
+      const char text[3] = {'~', letter, '\0'};
+      send(BKM_SETTABTEXT, MPFROMLONG(letters.back()), MPFROMP(text));
+      cards.push_back(insert(0, BKA_MINOR, BKA_LAST));
+    }
+    WinSetFocus(HWND_DESKTOP, book);
+    events.clear();
+  }
+  const pm::Notebook& state() { return *pm::FindNotebook(book); }
+  pm::NotebookParts parts() {
+    SWP size{};
+    WinQueryWindowPos(book, &size);
+    return state().parts(size.cx, size.cy);
+  }
+  // The letters shown, as indices among the notebook's letters now.
+  std::vector<size_t> shownLetters() {
+    std::vector<size_t> shown;
+    size_t index = 0;
+    for (const pm::NotebookTabPlace& tab : parts().tabs) {
+      if (!tab.major) continue;
+      if (tab.shown) shown.push_back(index);
+      ++index;
+    }
+    return shown;
+  }
+  // The top page's tabs are shown.
+  void expectTopShown(const std::string& after) {
+    for (const pm::NotebookTabPlace& tab : parts().tabs)
+      if (tab.current) {
+        EXPECT_TRUE(tab.shown) << after << ": tab " << tab.pageId;
+      }
+  }
+  std::vector<ULONG> letters;
+  std::vector<ULONG> cards;
+};
+
+std::vector<size_t> Letters(size_t first, size_t count) {
+  std::vector<size_t> run;
+  for (size_t i = first; i < first + count; ++i)
+    run.push_back(i);
+  return run;
+}
+
+TEST_F(ScrollingRowsTest, EveryTurnScrollsTheLetterRowJustEnoughToShowTheTopPage) {
+  auto key = [&](USHORT flags, USHORT ch, USHORT vk) {
+    pm::input::Key(flags, vk, ch);
+    pump();
+  };
+  EXPECT_EQ(shownLetters(), Letters(0, 9));
+  key(KC_CHAR, 't', 0);  // the last letter, far right
+  expectTopShown("T");
+  EXPECT_EQ(shownLetters(), Letters(11, 9));
+  key(KC_CHAR, 'b', 0);  // far left
+  expectTopShown("B");
+  EXPECT_EQ(shownLetters(), Letters(1, 9));
+  for (int i = 0; i < 19; ++i)  // over letters and cards to K's card, one letter past those shown
+    key(KC_VIRTUALKEY | KC_ALT, 0, VK_PAGEDOWN);
+  EXPECT_EQ(top(), cards[10]);
+  EXPECT_EQ(shownLetters(), Letters(2, 9)) << "one tab on from B";
+  turn(letters[0]);
+  EXPECT_EQ(shownLetters(), Letters(0, 9));
+  pm::PressNotebookPageButton(book, false);  // nothing before the first page
+  pm::ClickNotebookTab(book, letters[8]);
+  pm::PressNotebookPageButton(book, true);
+  pm::PressNotebookPageButton(book, true);
+  EXPECT_EQ(top(), letters[9]);
+  EXPECT_EQ(shownLetters(), Letters(1, 9));
+}
+
+TEST_F(ScrollingRowsTest, InsertingDeletingAndResizingKeepTheTopPageShown) {
+  turn(cards[8]);
+  EXPECT_EQ(shownLetters(), Letters(0, 9));
+  // A letter before the top page pushes its tab one place on.
+  insert(letters[0], BKA_MAJOR, BKA_PREV);
+  expectTopShown("an insertion before it");
+  EXPECT_EQ(shownLetters(), Letters(1, 9));
+  // Deleting the top page and its letter puts the next letter on top, one place on again.
+  send(BKM_DELETEPAGE, MPFROMLONG(letters[8]), MPFROMSHORT(BKA_SINGLE));
+  send(BKM_DELETEPAGE, MPFROMLONG(cards[8]), MPFROMSHORT(BKA_SINGLE));
+  EXPECT_EQ(top(), letters[9]);
+  EXPECT_EQ(shownLetters(), Letters(1, 9));
+  // Narrower by two tabs: the row moves on by two; wider again: it fills from the left.
+  WinSetWindowPos(book, NULLHANDLE, 0, 0, 320, 300, SWP_SIZE);
+  expectTopShown("narrower");
+  EXPECT_EQ(shownLetters(), Letters(3, 7));
+  WinSetWindowPos(book, NULLHANDLE, 0, 0, 400, 300, SWP_SIZE);
+  EXPECT_EQ(shownLetters(), Letters(3, 9));
+  // Wider letter tabs show fewer, still with the top page's.
+  send(BKM_SETDIMENSIONS, MPFROM2SHORT(80, 20), MPFROMSHORT(BKA_MAJORTAB));
+  expectTopShown("wider tabs");
+  EXPECT_EQ(shownLetters(), Letters(6, 4));
+}
+
+TEST_F(ScrollingRowsTest, AnArrowClickScrollsItsRowWithoutTurningAndTakesTheFocus) {
+  HWND other = WinCreateWindow(owner, WC_MLE, "", WS_VISIBLE, 0, 0, 10, 10, owner, HWND_TOP, 3,
+                               nullptr, nullptr);
+  WinSetFocus(HWND_DESKTOP, other);
+  auto click = [&](const RECTL& r) {
+    pm::ClickNotebook(book, (r.xLeft + r.xRight) / 2, (r.yBottom + r.yTop) / 2);
+  };
+  const ULONG topBefore = top();
+  click(parts().majorArrows.back);  // at the row's start: nothing to scroll back to
+  EXPECT_EQ(shownLetters(), Letters(0, 9));
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), book);
+  EXPECT_FALSE(parts().majorArrows.canBack);
+  click(parts().majorArrows.next);
+  click(parts().majorArrows.next);
+  EXPECT_EQ(shownLetters(), Letters(2, 9));
+  EXPECT_TRUE(parts().majorArrows.canBack);
+  EXPECT_EQ(top(), topBefore);
+  EXPECT_TRUE(events.empty()) << "no page was selected";
+  for (int i = 0; i < 20; ++i)
+    click(parts().majorArrows.next);
+  EXPECT_EQ(shownLetters(), Letters(11, 9));
+  EXPECT_FALSE(parts().majorArrows.canNext);
+  click(parts().majorArrows.back);
+  EXPECT_EQ(shownLetters(), Letters(10, 9));
+  // The row stays where the arrows left it until the next turn.
+  pm::PressNotebookPageButton(book, true);
+  EXPECT_EQ(shownLetters(), Letters(0, 9));
 }
 
 }  // namespace

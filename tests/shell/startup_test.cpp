@@ -12,6 +12,7 @@
 #include "base/shared.h"
 #include "platform/pm/help/helpwindow.h"
 #include "platform/pm/window/framewindow.h"
+#include "platform/pm/window/minimumsize.h"
 #include "prefs/settings.h"
 #include "resources/ids.h"
 #include "shell/help.h"
@@ -165,8 +166,11 @@ TEST(Startup, AStoredPlacementOpensInTheNormalState) {
 }
 
 // A stored placement is made to fit the screen (1024 by 768 here) before it is applied: a size
-// from a damaged profile still shows a usable window no larger than the screen, and a window
-// from another screen layout comes back wholly onto this one.
+// from a damaged profile still shows a usable window, no smaller than the frame's own minimum
+// (kLeast) and no larger than the screen, and a window from another screen layout comes back
+// wholly onto this one.
+constexpr LONG kLeast = -1;
+
 struct StoredPlacement {
   const char* name;
   LONG x, y, cx, cy;
@@ -186,11 +190,14 @@ TEST_P(StoredPlacementFitted, TheWindowOpensOnTheScreen) {
   WriteProfileValue("Profile", ProfileBytes(p.x, p.y, p.cx, p.cy, CLR_WHITE, CLR_BLACK, CLR_WHITE));
   s.run({}, [&] {
     WindowInfo frame = Inspect(Frame());
+    const POINTL least = Ask<POINTL>([f = Frame()] { return pm::MinimumSizeOf(f); });
+    EXPECT_GT(least.x, 0);
+    EXPECT_GT(least.y, 0);
     EXPECT_TRUE(frame.visible);
     EXPECT_EQ(frame.x, p.fittedX);
     EXPECT_EQ(frame.y, p.fittedY);
-    EXPECT_EQ(frame.cx, p.fittedCx);
-    EXPECT_EQ(frame.cy, p.fittedCy);
+    EXPECT_EQ(frame.cx, p.fittedCx == kLeast ? least.x : p.fittedCx);
+    EXPECT_EQ(frame.cy, p.fittedCy == kLeast ? least.y : p.fittedCy);
     Close();
   });
 }
@@ -199,14 +206,14 @@ INSTANTIATE_TEST_SUITE_P(
     Startup, StoredPlacementFitted,
     ::testing::Values(
         StoredPlacement{"OnTheScreen", 50, 60, 500, 350, 50, 60, 500, 350},
-        StoredPlacement{"NegativeSize", 10, 20, -400, -300, 10, 20, 200, 150},
-        StoredPlacement{"TinySize", 10, 20, 1, 1, 10, 20, 200, 150},
+        StoredPlacement{"NegativeSize", 10, 20, -400, -300, 10, 20, kLeast, kLeast},
+        StoredPlacement{"TinySize", 10, 20, 1, 1, 10, 20, kLeast, kLeast},
         StoredPlacement{"HugeSize", 0, 0, 30000, 20000, 0, 0, 1024, 768},
         StoredPlacement{"HugeSizeFarAway", -9000, 9000, 0x7FFFFFFF, 0x7FFFFFFF, 0, 0, 1024, 768},
         StoredPlacement{"RightOfTheScreen", 5000, 100, 400, 300, 624, 100, 400, 300},
         StoredPlacement{"LeftOfAndBelowTheScreen", -3000, -2000, 400, 300, 0, 0, 400, 300},
         StoredPlacement{"PartlyOverTheTopRight", 700, 600, 400, 300, 624, 468, 400, 300},
-        StoredPlacement{"MinimisedIconPlace", -32000, -32000, 160, 30, 0, 0, 200, 150}),
+        StoredPlacement{"MinimisedIconPlace", -32000, -32000, 160, 30, 0, 0, 160, kLeast}),
     [](const ::testing::TestParamInfo<StoredPlacement>& param) { return param.param.name; });
 
 // Whatever size is stored, the notebook fills the client once the window is up: also when the

@@ -12,13 +12,16 @@ void PressNotebookPageButton(HWND notebook, bool forward) {
   WinSendMsg(notebook, BKM_INPUTPAGEBUTTON, MPFROMLONG(forward ? TRUE : FALSE), MPVOID);
 }
 
+void PressNotebookScrollArrow(HWND notebook, bool major, bool forward) {
+  WinSendMsg(notebook, BKM_INPUTSCROLL, MPFROMLONG(major ? TRUE : FALSE),
+             MPFROMLONG(forward ? TRUE : FALSE));
+}
+
 void ClickNotebook(HWND notebook, LONG x, LONG y) {
   const Notebook* book = FindNotebook(notebook);
   SWP size{};
   if (book == nullptr || !WinQueryWindowPos(notebook, &size)) return;
-  const NotebookLayout& layout = book->layout();
-  NotebookHit hit =
-      NotebookLayout::hit(layout.parts(book->pages(), book->topPage(), size.cx, size.cy), x, y);
+  NotebookHit hit = NotebookLayout::hit(book->parts(size.cx, size.cy), x, y);
   switch (hit.kind) {
     case NotebookHit::kTab:
       ClickNotebookTab(notebook, hit.pageId);
@@ -26,6 +29,10 @@ void ClickNotebook(HWND notebook, LONG x, LONG y) {
     case NotebookHit::kBackButton:
     case NotebookHit::kNextButton:
       PressNotebookPageButton(notebook, hit.kind == NotebookHit::kNextButton);
+      break;
+    case NotebookHit::kScrollBack:
+    case NotebookHit::kScrollNext:
+      PressNotebookScrollArrow(notebook, hit.major, hit.kind == NotebookHit::kScrollNext);
       break;
     case NotebookHit::kNothing:
       WinSetFocus(HWND_DESKTOP, notebook);

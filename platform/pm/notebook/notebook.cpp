@@ -2,6 +2,7 @@
 
 #include "platform/driver/driver.h"
 #include "platform/pm/system/notify.h"
+#include "platform/pm/window/minimumsize.h"
 
 namespace pm {
 
@@ -32,6 +33,35 @@ bool Notebook::suspended() const {
   return (WinQueryWindowULong(hwnd_, QWL_STYLE) & WS_VISIBLE) == 0;
 }
 
+LONG Notebook::width() const {
+  RECTL r{};
+  WinQueryWindowRect(hwnd_, &r);
+  return r.xRight - r.xLeft;
+}
+
+NotebookParts Notebook::parts(LONG cx, LONG cy) const {
+  return layout_.parts(pages_, top_, scroll_, cx, cy);
+}
+
+void Notebook::setScroll(const TabRowScroll& scroll) {
+  if (scroll == scroll_) return;
+  scroll_ = scroll;
+  changed(kChangeContents);
+}
+
+void Notebook::keepTopInView() {
+  setScroll(layout_.showingTop(pages_, top_, scroll_, width()));
+}
+
+void Notebook::scrollRow(bool major, bool forward) {
+  setScroll(layout_.scrolledOne(pages_, top_, scroll_, width(), major, forward));
+}
+
+void Notebook::updateMinimumSize() const {
+  RECTL least = layout_.minimumRect();
+  SetMinimumSize(hwnd_, least.xRight, least.yTop);
+}
+
 RECTL Notebook::pageRect() const {
   RECTL r{};
   WinQueryWindowRect(hwnd_, &r);
@@ -42,8 +72,10 @@ ULONG Notebook::insertPage(ULONG reference, USHORT style, USHORT order) {
   ULONG id = pages_.insert(reference, style, order);
   if (id == 0) return 0;
   changed(kChangeContents);
+  keepTopInView();
   if (top_ == 0) {
     top_ = id;
+    keepTopInView();
     ++turns_;
     unsigned long turn = turns_;
     notifySelected(0, id);
@@ -57,6 +89,7 @@ BOOL Notebook::deletePages(ULONG id, USHORT how) {
   if (how == BKA_ALL) {
     pages_.clear();
     top_ = 0;
+    scroll_ = {};
     ++turns_;
     showTopPageWindow();
     changed(kChangeContents);
@@ -82,8 +115,12 @@ BOOL Notebook::deletePages(ULONG id, USHORT how) {
   for (ULONG d : doomed)
     pages_.erase(d);
   changed(kChangeContents);
-  if (!topGoes) return TRUE;
+  if (!topGoes) {
+    keepTopInView();
+    return TRUE;
+  }
   top_ = successor;
+  keepTopInView();
   ++turns_;
   unsigned long turn = turns_;
   if (successor != 0) notifySelected(0, successor);
@@ -100,6 +137,7 @@ BOOL Notebook::turnTo(ULONG id) {
   ++turns_;
   unsigned long turn = turns_;
   changed(kChangeContents);
+  keepTopInView();
   notifySelected(left, id);
   if (FindNotebook(hwnd_) != this) return TRUE;
   if (turn == turns_) showTopPageWindow();
@@ -193,6 +231,8 @@ BOOL Notebook::setDimensions(USHORT which, USHORT cx, USHORT cy) {
   if (size == nullptr) return FALSE;
   *size = TabSize{cx, cy};
   changed(kChangeContents | kChangeGeometry);
+  keepTopInView();
+  updateMinimumSize();
   resizePageWindow();
   return TRUE;
 }

@@ -22,6 +22,12 @@
 //   them with a mask. BKM_QUERYPAGEID with BKA_TOP ignores its style half.
 // - While the notebook's own drawing is suspended (WinEnableWindowUpdate FALSE) a page window is
 //   not shown; the notebook shows it when it is shown or painted again.
+// - The top page's tab and its section's major tab are scrolled into their rows (as little as
+//   that needs) after every change of the top page, of the pages, of the tab sizes and of the
+//   notebook's size; the scroll arrows move a row without turning, so they may scroll the top
+//   page's tab out of view until the next such change.
+// - The notebook's smallest size (NotebookLayout::minimumRect) is its window's minimum size, which
+//   keeps the frame it lies in from being sized smaller (window/minimumsize.h).
 
 #include <array>
 #include <string>
@@ -40,6 +46,9 @@ class Notebook : public WindowObject {
   const NotebookPages& pages() const { return pages_; }
   ULONG topPage() const { return top_; }
   const NotebookLayout& layout() const { return layout_; }
+  const TabRowScroll& scroll() const { return scroll_; }
+  // Where the tabs, arrows, page and buttons are at a size of cx by cy pels.
+  NotebookParts parts(LONG cx, LONG cy) const;
   // BKM_SETNOTEBOOKCOLORS slot 1 to 10; CLR_DEFAULT until set.
   LONG color(ULONG slot) const { return slot < colors_.size() ? colors_[slot] : CLR_DEFAULT; }
   // The page rectangle for the notebook's current size, in its own coordinates.
@@ -59,6 +68,12 @@ class Notebook : public WindowObject {
   void showPendingPageWindow();
   // Moves and sizes the shown page window to the page, after the notebook or its tabs changed.
   void resizePageWindow();
+  // Scrolls the rows so that the top page's tabs are in view.
+  void keepTopInView();
+  // One press of a row's scroll arrow.
+  void scrollRow(bool major, bool forward);
+  // Hands the layout's smallest size to the window, after the tab sizes changed.
+  void updateMinimumSize() const;
 
  private:
   bool suspended() const;
@@ -66,12 +81,15 @@ class Notebook : public WindowObject {
   void showTopPageWindow();
   void placePageWindow(HWND window, bool show);
   void changed(unsigned what) const;
+  LONG width() const;
+  void setScroll(const TabRowScroll& scroll);
 
   HWND hwnd_;
   NotebookPages pages_;
   ULONG top_ = 0;
   unsigned long turns_ = 0;  // counts changes of the top page, to detect nested turns
   NotebookLayout layout_;
+  TabRowScroll scroll_;
   std::array<LONG, 11> colors_{CLR_DEFAULT, CLR_DEFAULT, CLR_DEFAULT, CLR_DEFAULT,
                                CLR_DEFAULT, CLR_DEFAULT, CLR_DEFAULT, CLR_DEFAULT,
                                CLR_DEFAULT, CLR_DEFAULT, CLR_DEFAULT};

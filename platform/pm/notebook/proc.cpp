@@ -73,7 +73,9 @@ MRESULT UserTurn(HWND hwnd, Notebook& book, ULONG id) {
 
 static MRESULT NotebookWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CREATE) {
-    SetWindowObject(hwnd, std::make_unique<Notebook>(hwnd));
+    auto book = std::make_unique<Notebook>(hwnd);
+    book->updateMinimumSize();
+    SetWindowObject(hwnd, std::move(book));
     return MRFROMLONG(FALSE);
   }
   Notebook* book = NotebookOf(hwnd);
@@ -127,6 +129,10 @@ static MRESULT NotebookWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) 
       return MRFROMLONG(TRUE);
     case BKM_INPUTTAB:
       return UserTurn(hwnd, *book, LONGFROMMP(mp1));
+    case BKM_INPUTSCROLL:
+      if (WinQueryFocus(HWND_DESKTOP) != hwnd) WinSetFocus(HWND_DESKTOP, hwnd);
+      book->scrollRow(LONGFROMMP(mp1) != 0, LONGFROMMP(mp2) != 0);
+      return MRFROMLONG(TRUE);
     case BKM_INPUTPAGEBUTTON: {
       ULONG top = book->topPage();
       return UserTurn(hwnd, *book,
@@ -146,6 +152,7 @@ static MRESULT NotebookWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) 
       if (LONGFROMMP(mp1)) book->showPendingPageWindow();
       break;
     case WM_SIZE:
+      book->keepTopInView();
       book->resizePageWindow();
       break;
     case WM_PAINT: {

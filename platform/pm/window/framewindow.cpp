@@ -5,6 +5,7 @@
 #include "platform/pm/menu/menuload.h"
 #include "platform/pm/system/notify.h"
 #include "platform/pm/system/system.h"
+#include "platform/pm/window/minimumsize.h"
 #include "platform/pm/window/windowstate.h"
 
 namespace pm {
@@ -37,13 +38,10 @@ void Layout(HWND frame) {
   RECTL rect{};
   WinQueryWindowRect(frame, &rect);
   FrameMetrics m = CurrentDriver().frameMetrics();
-  LONG border = (flags & FCF_SIZEBORDER)  ? m.sizeBorder
-                : (flags & FCF_DLGBORDER) ? m.dialogBorder
-                : (flags & FCF_BORDER)    ? m.thinBorder
-                                          : 0;
-  LONG left = border;
-  LONG right = rect.xRight - border;
-  LONG top = rect.yTop - border;
+  const FrameInsets in = FrameInsetsOf(frame, m);
+  LONG left = in.left;
+  LONG right = rect.xRight - in.right;
+  LONG top = rect.yTop - in.border;
   HWND sysMenu = Child(frame, FID_SYSMENU);
   HWND titleBar = Child(frame, FID_TITLEBAR);
   HWND minMax = Child(frame, FID_MINMAX);
@@ -67,7 +65,7 @@ void Layout(HWND frame) {
     Place(menu, left, top - m.menuBar, right - left, m.menuBar);
     top -= m.menuBar;
   }
-  Place(Child(frame, FID_CLIENT), left, border, right - left, top - border);
+  Place(Child(frame, FID_CLIENT), left, in.bottom, right - left, top - in.bottom);
 }
 
 bool CreateControls(HWND frame, const FRAMECDATA* data, PCSZ title) {
@@ -120,7 +118,35 @@ MRESULT ToClient(HWND frame, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return client ? WinSendMsg(client, msg, mp1, mp2) : nullptr;
 }
 
+void AnswerTrackInfo(HWND frame, TRACKINFO* track) {
+  if (track == nullptr) return;
+  const POINTL least = MinimumSizeOf(frame);
+  const FrameMetrics m = CurrentDriver().frameMetrics();
+  track->ptlMinTrackSize = least;
+  track->ptlMaxTrackSize = {std::max(least.x, m.screenCx), std::max(least.y, m.screenCy)};
+  track->rclBoundary = {0, 0, m.screenCx, m.screenCy};
+}
+
 }  // namespace
+
+FrameInsets FrameInsetsOf(HWND frame, const FrameMetrics& m) {
+  ULONG flags = FrameFlags(frame);
+  FrameInsets in;
+  in.border = (flags & FCF_SIZEBORDER)  ? m.sizeBorder
+              : (flags & FCF_DLGBORDER) ? m.dialogBorder
+              : (flags & FCF_BORDER)    ? m.thinBorder
+                                        : 0;
+  in.left = in.right = in.bottom = in.top = in.border;
+  if (Child(frame, FID_SYSMENU) || Child(frame, FID_TITLEBAR) || Child(frame, FID_MINMAX)) {
+    in.top += m.titleBar;
+    LONG squares = Child(frame, FID_SYSMENU) ? 1 : 0;
+    if (Child(frame, FID_MINMAX))
+      squares += ((flags & FCF_MINBUTTON) ? 1 : 0) + ((flags & FCF_MAXBUTTON) ? 1 : 0);
+    in.titleRowCx = squares * m.titleBar;
+  }
+  if (Child(frame, FID_MENU)) in.top += m.menuBar;
+  return in;
+}
 
 const AccelTableDef* FrameAccelTable(HWND frame) {
   Lock lock(Sys().mutex);
@@ -151,6 +177,9 @@ MRESULT FrameWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_SIZE:
       Layout(hwnd);
       return nullptr;
+    case WM_QUERYTRACKINFO:
+      AnswerTrackInfo(hwnd, static_cast<TRACKINFO*>(PVOIDFROMMP(mp2)));
+      return MRFROMLONG(TRUE);
     case WM_SYSCOMMAND:
       switch (SHORT1FROMMP(mp1)) {
         case SC_CLOSE: {

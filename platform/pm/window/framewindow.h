@@ -9,6 +9,9 @@
 // the right) and the title bar between them; the menu bar row follows; the client takes what is
 // left. So a 400 x 300 frame with FCF_STANDARD has its client at (4, 4), 392 x 252.
 //
+// WM_QUERYTRACKINFO (mp2: a TRACKINFO) is answered with the frame's minimum size
+// (window/minimumsize.h) and the screen as the largest size and the boundary.
+//
 // The frame passes WM_COMMAND, WM_INITMENU, WM_MENUSELECT, WM_MENUEND and WM_HELP from its
 // controls to the client, and WM_CLOSE too; WM_SYSCOMMAND SC_CLOSE posts WM_CLOSE to the client
 // (to the frame itself when it has none), SC_MAXIMIZE, SC_MINIMIZE and SC_RESTORE change its
@@ -23,7 +26,21 @@
 
 namespace pm {
 
+struct FrameMetrics;
+
 MRESULT FrameWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+// What a frame's border, title row and menu bar take from its rectangle, in pels: the client is
+// the rest. Unlocked.
+struct FrameInsets {
+  LONG border = 0;
+  LONG left = 0;
+  LONG right = 0;
+  LONG bottom = 0;
+  LONG top = 0;         // the border, the title row and the menu bar
+  LONG titleRowCx = 0;  // the system menu's and the min/max buttons' squares
+};
+FrameInsets FrameInsetsOf(HWND frame, const FrameMetrics& metrics);
 
 // The frame's accelerator table, creation flags and icon resource id.
 const AccelTableDef* FrameAccelTable(HWND frame);

@@ -33,6 +33,7 @@ struct Window {
   ULONG style = 0;
   std::string text;
   LONG x = 0, y = 0, cx = 0, cy = 0;
+  LONG minCx = 0, minCy = 0;  // the smallest size (window/minimumsize.h)
   std::vector<BYTE> words;
   std::vector<HWND> children;  // topmost first
   std::map<ULONG, std::vector<BYTE>> presParams;

@@ -168,8 +168,9 @@ bool SetWindowPosLocked(Lock& lock, HWND hwnd, HWND insertBehind, LONG x, LONG y
       w->y = y;
     }
     if (fl & SWP_SIZE) {
-      w->cx = std::max<LONG>(cx, 0);
-      w->cy = std::max<LONG>(cy, 0);
+      const bool held = w->isFrame() && !(w->style & (WS_MAXIMIZED | WS_MINIMIZED));
+      w->cx = std::max<LONG>(cx, held ? w->minCx : 0);
+      w->cy = std::max<LONG>(cy, held ? w->minCy : 0);
     }
     if (w->isFrame() && !(w->style & (WS_MAXIMIZED | WS_MINIMIZED))) {
       SetRestoreWords(*w, w->x, w->y, w->cx, w->cy);
