@@ -204,10 +204,6 @@ void DragThroughWindow(QWidget* widget, QPoint from, QPoint to) {
   QTest::mouseRelease(window, Qt::LeftButton, {}, to);
 }
 
-void ClickThroughWindow(QWidget* widget, QPoint at) {
-  ClickThroughWindow(widget, Qt::LeftButton, at);
-}
-
 QWidget* FocusWidget() {
   return QApplication::focusWidget();
 }

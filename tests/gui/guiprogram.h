@@ -99,9 +99,6 @@ void ClickThroughWindow(QWidget* widget, Qt::MouseButton button = Qt::LeftButton
 // The left button pressed at one point of a widget, moved and released at another, through the
 // window system: a drag, which selects text.
 void DragThroughWindow(QWidget* widget, QPoint from, QPoint to);
-// The left button at a point of the widget (its own coordinates), for parts drawn inside one
-// widget.
-void ClickThroughWindow(QWidget* widget, QPoint at);
 // UI thread only: the widget with Qt's keyboard focus (nullptr when none).
 QWidget* FocusWidget();
 // UI thread only: the tab text of the notebook's top page (empty when none) and the text the
