@@ -4,6 +4,8 @@
 // below those, page buttons at the bottom right. What a click hits is the core's decision.
 
 #include <QRect>
+#include <QRegion>
+#include <QString>
 #include <vector>
 
 #include "platform/pm/pmwin.h"
@@ -15,6 +17,8 @@ struct NotebookTab {
   QRect rect;
   bool major = false;
   bool current = false;  // the top page, or the major tab of its section
+  QString text;          // as shown, with its mnemonic marked
+  bool operator==(const NotebookTab&) const = default;
 };
 
 struct NotebookTabs {
@@ -25,5 +29,14 @@ struct NotebookTabs {
 };
 
 NotebookTabs LayOutNotebook(HWND notebook, QSize size);
+
+// The pixels a part's drawing may touch: smoothed edges spill a pel over, and the top card's tab
+// opens into the page below it.
+QRect DrawnArea(const QRect& part);
+
+// Where two layouts of one widget look different: the tabs that differ, and the page's top edge
+// and the back pages when the row of tabs above them moved; everything when the page or the
+// buttons moved.
+QRegion LayoutDifference(const NotebookTabs& before, const NotebookTabs& after, QSize size);
 
 }  // namespace pm::qt

@@ -54,6 +54,26 @@ void NotebookView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
+QRegion NotebookView::remeasure() {
+  std::optional<NotebookTabs> before = std::move(layout_);
+  layout_.reset();
+  const NotebookTabs& after = tabs();
+  return before ? LayoutDifference(*before, after, size()) : QRegion(rect());
+}
+
+void NotebookView::updateCurrentTab() {
+  for (const NotebookTab& tab : tabs().tabs)
+    if (tab.current && !tab.major) update(DrawnArea(tab.rect));
+}
+
+void NotebookView::focusInEvent(QFocusEvent*) {
+  updateCurrentTab();
+}
+
+void NotebookView::focusOutEvent(QFocusEvent*) {
+  updateCurrentTab();
+}
+
 QRect NotebookView::tabRect(ULONG pageId) const {
   for (const NotebookTab& tab : tabs().tabs)
     if (tab.pageId == pageId) return tab.rect;
@@ -73,14 +93,17 @@ QColor NotebookView::slotColor(ULONG slot, QColor fallback) const {
   return ColorFromIndex(nb->color(slot)).value_or(fallback);
 }
 
-void NotebookView::paintEvent(QPaintEvent*) {
+void NotebookView::paintEvent(QPaintEvent* event) {
+  // Only what the region touches is drawn: a page turn repaints two tabs, not the notebook.
+  const QRegion& region = event->region();
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, true);
   QColor deck = PresParamColor(notebook_, PP_BACKGROUNDCOLOR, PP_BACKGROUNDCOLORINDEX)
                     .value_or(palette().color(QPalette::Window));
   QColor border =
       PresParamColor(notebook_, PP_BORDERCOLOR, PP_BORDERCOLORINDEX).value_or(Qt::black);
-  p.fillRect(rect(), deck);
+  for (const QRect& r : region)
+    p.fillRect(r, deck);
   const Notebook* nb = book();
   if (nb == nullptr) return;
   const NotebookTabs& layout = tabs();
@@ -102,7 +125,8 @@ void NotebookView::paintEvent(QPaintEvent*) {
   for (int i = 3; i >= 1; --i) {
     int y = page.top() - 2 * i;
     int x = tabsEnd + 6 * i;
-    if (x >= page.right()) continue;
+    if (x >= page.right() || !region.intersects(DrawnArea(QRect(x, y, page.right() - x, 2 * i))))
+      continue;
     p.fillRect(QRect(x, y, page.right() - x, 2 * i), pageColor);
     p.setPen(edge);
     p.drawLine(x, y, page.right() - 1, y);
@@ -110,9 +134,10 @@ void NotebookView::paintEvent(QPaintEvent*) {
   }
   p.setPen(border);
   p.setBrush(pageColor);
-  p.drawRect(page.adjusted(0, 0, -1, -1));
+  if (region.intersects(DrawnArea(page))) p.drawRect(page.adjusted(0, 0, -1, -1));
 
   for (const NotebookTab& tab : layout.tabs) {
+    if (!region.intersects(DrawnArea(tab.rect))) continue;
     ULONG bg = tab.major ? BKA_BACKGROUNDMAJORCOLORINDEX : BKA_BACKGROUNDMINORCOLORINDEX;
     ULONG fg = tab.major ? BKA_FOREGROUNDMAJORCOLORINDEX : BKA_FOREGROUNDMINORCOLORINDEX;
     QColor fill = slotColor(bg, pageColor);
@@ -123,11 +148,8 @@ void NotebookView::paintEvent(QPaintEvent*) {
     // The top card's tab opens into its page.
     if (tab.current && !tab.major)
       p.fillRect(QRect(tab.rect.left() + 2, tab.rect.bottom(), tab.rect.width() - 4, 2), fill);
-    const NotebookPage* pg = nb->pages().find(tab.pageId);
-    if (pg == nullptr) continue;
     p.setPen(slotColor(fg, Qt::black));
-    QString text = MnemonicText(pg->tabText);
-    p.drawText(tab.rect.adjusted(3, 1, -3, 0), Qt::AlignCenter | Qt::TextShowMnemonic, text);
+    p.drawText(tab.rect.adjusted(3, 1, -3, 0), Qt::AlignCenter | Qt::TextShowMnemonic, tab.text);
     if (tab.current && hasFocus() && !tab.major) {
       QPen dotted(slotColor(fg, Qt::black), 1, Qt::DotLine);
       p.setPen(dotted);
@@ -137,6 +159,7 @@ void NotebookView::paintEvent(QPaintEvent*) {
   }
 
   for (const QRect& button : {layout.backButton, layout.nextButton}) {
+    if (!region.intersects(DrawnArea(button))) continue;
     p.setPen(border);
     p.setBrush(palette().color(QPalette::Button));
     p.drawRoundedRect(QRectF(button).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
