@@ -69,6 +69,11 @@ class Driver {
   virtual void pump(std::chrono::milliseconds maxWait) { (void)maxWait; }
   // Called with the window system's lock held: it must not block or call into the window system.
   virtual void wake() {}
+  // Called on the UI thread right before a pump that waits, when the core has done all it had
+  // to do for the user's last action: no thread runs or is about to run a request. The states the
+  // windows passed through since the last call were the core's steps towards this one; a driver
+  // that shows only this one shows each action as a single change.
+  virtual void settled() {}
 
   virtual void created(HWND hwnd) { (void)hwnd; }
   virtual void destroyed(HWND hwnd) { (void)hwnd; }

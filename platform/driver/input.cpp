@@ -14,13 +14,7 @@ bool HasRunnableWork(MessageQueue& queue) {
   if (!queue.sends.empty()) return true;
   if (queue.state == QueueState::kRunning) return true;
   if (queue.state != QueueState::kWaitingForMessages) return false;
-  if (Sys().gate.permits(queue)) {
-    for (const QMSG& qmsg : queue.posted) {
-      if (qmsg.hwnd == NULLHANDLE || Sys().find(qmsg.hwnd)) return true;
-    }
-    if (queue.isUi && !Sys().inputs.empty()) return true;
-  }
-  return PaintPending(queue, NULLHANDLE);
+  return MayTakePosted(queue) || PaintPending(queue, NULLHANDLE);
 }
 
 bool IdleLocked() {
@@ -32,6 +26,10 @@ bool IdleLocked() {
     if (HasRunnableWork(*queue)) return false;
   }
   if (!Sys().inputs.empty() && !Sys().uiQueue()) return false;
+  // A UI thread back in its message loop has yet to let the driver show the last changes.
+  const MessageQueue* ui = Sys().uiQueue();
+  if (Sys().unsettled && ui != nullptr && ui->state == QueueState::kWaitingForMessages)
+    return false;
   return Sys().changes.empty() && Sys().driverCalls.empty();
 }
 

@@ -42,6 +42,13 @@ bool BenchProbe::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+void BenchProbe::reportCounts() {
+  counter_.reset();
+  std::fprintf(stderr, "bench-count: turn-flushes %d\nbench-count: turn-paints %d\n", flushes_,
+               paints_);
+  std::fflush(stderr);
+}
+
 void BenchProbe::turn() {
   QWidget* notebook = nullptr;
   for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -55,6 +62,11 @@ void BenchProbe::turn() {
   if (notebook == nullptr || notes_ == nullptr) return;
   before_ = notes_->toPlainText();
   turning_ = true;
+  counter_ = std::make_unique<FlushWatcher>([this](QWidget*, const std::vector<QWidget*>& painted) {
+    ++flushes_;
+    paints_ += static_cast<int>(painted.size());
+  });
+  QTimer::singleShot(1000, this, &BenchProbe::reportCounts);
   report("turn-input");
   QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::AltModifier);
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_PageDown, Qt::AltModifier);

@@ -8,9 +8,15 @@
 //                 visible window that has one);
 //   turn-painted  the first paint after it of the notes widget (that window's visible
 //                 QPlainTextEdit) showing a text other than before the turn.
+// and, one second after turn-input, lines "bench-count: NAME N" with what the turn drew:
+//   turn-flushes  repaints of a top-level window that reached the screen (FlushWatcher);
+//   turn-paints   widget paints in those repaints.
 
 #include <QObject>
 #include <QString>
+#include <memory>
+
+#include "platform/qt/flushwatcher.h"
 
 class QPlainTextEdit;
 
@@ -28,12 +34,16 @@ class BenchProbe : public QObject {
  private:
   explicit BenchProbe(QObject* parent);
   void turn();
+  void reportCounts();
   static void report(const char* name);
 
   bool painted_ = false;
   bool turning_ = false;
   QPlainTextEdit* notes_ = nullptr;  // in the main window, which outlives the measurement
   QString before_;
+  std::unique_ptr<FlushWatcher> counter_;
+  int flushes_ = 0;
+  int paints_ = 0;
 };
 
 }  // namespace pm::qt

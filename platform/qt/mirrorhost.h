@@ -24,6 +24,8 @@ class MirrorHost {
   void changed(HWND hwnd, unsigned changes);
   void flush();
   void clear();
+  // Whether there are changes flush() has still to apply.
+  bool pending() const { return !order_.empty() || !pending_.empty(); }
 
   WindowMirror* find(HWND hwnd) const;
   QWidget* widgetOf(HWND hwnd) const;

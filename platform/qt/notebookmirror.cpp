@@ -16,8 +16,17 @@ NotebookMirror::NotebookMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
 
 void NotebookMirror::sync(unsigned changes) {
   syncChildBasics(changes);
-  view_->dropLayout();
-  if (!frozen()) view_->update();
+  // Pages and tabs redraw where the layout differs; anything else changes the whole look.
+  constexpr unsigned kWholeLook =
+      kChangeColors | kChangeFont | kChangeVisibility | kChangeUpdate | kChangePaint;
+  QRegion differs;
+  if (changes & kWholeLook) {
+    view_->dropLayout();
+    differs = view_->rect();
+  } else if (changes & (kChangeContents | kChangeGeometry)) {
+    differs = view_->remeasure();
+  }
+  if (!frozen() && !differs.isEmpty()) view_->update(differs);
   NotifyNotebookChanged(view_, changes);
 }
 

@@ -1,6 +1,10 @@
 #include "platform/qt/notebooktabs.h"
 
+#include <algorithm>
+
 #include "platform/driver/view.h"
+#include "platform/pm/notebook/notebook.h"
+#include "platform/qt/coreview.h"
 
 namespace pm::qt {
 
@@ -25,10 +29,49 @@ NotebookTabs LayOutNotebook(HWND notebook, QSize size) {
   out.nextButton = FromCore(parts.nextButton, size.height());
   out.majorArrows = FromCore(parts.majorArrows, size.height());
   out.minorArrows = FromCore(parts.minorArrows, size.height());
-  for (const NotebookTabPlace& tab : parts.tabs)
+  const Notebook* book = view::NotebookOf(notebook);
+  for (const NotebookTabPlace& tab : parts.tabs) {
+    const NotebookPage* page = book != nullptr ? book->pages().find(tab.pageId) : nullptr;
     out.tabs.push_back({tab.pageId, tab.shown ? FromCore(tab.rect, size.height()) : QRect(),
-                        tab.major, tab.current, tab.shown});
+                        tab.major, tab.current, tab.shown,
+                        page != nullptr ? MnemonicText(page->tabText) : QString()});
+  }
   return out;
+}
+
+int TabsEnd(const NotebookTabs& layout) {
+  int end = layout.page.left();
+  for (const NotebookTab& tab : layout.tabs)
+    if (!tab.major && tab.shown) end = std::max(end, tab.rect.right() + 1);
+  if (!layout.minorArrows.next.isEmpty()) end = layout.minorArrows.next.right() + 1;
+  return end;
+}
+
+QRect DrawnArea(const QRect& part) {
+  if (part.isEmpty()) return {};  // a tab scrolled out of its row is not drawn
+  return part.adjusted(-1, -1, 1, 3);
+}
+
+QRegion LayoutDifference(const NotebookTabs& before, const NotebookTabs& after, QSize size) {
+  // Arrows that appear, go or change state mean the rows were laid out anew.
+  if (before.page != after.page || before.backButton != after.backButton ||
+      before.nextButton != after.nextButton || before.majorArrows != after.majorArrows ||
+      before.minorArrows != after.minorArrows)
+    return QRegion(QRect(QPoint(0, 0), size));
+  QRegion differs;
+  auto unmatched = [&differs](const NotebookTabs& one, const NotebookTabs& other) {
+    for (const NotebookTab& tab : one.tabs)
+      if (std::find(other.tabs.begin(), other.tabs.end(), tab) == other.tabs.end())
+        differs += DrawnArea(tab.rect);
+  };
+  unmatched(before, after);
+  unmatched(after, before);
+  if (TabsEnd(before) != TabsEnd(after)) {
+    // The back pages step up over the page's top edge from the row's end.
+    const int from = std::min(TabsEnd(before), TabsEnd(after));
+    differs += QRect(from, 0, size.width() - from, after.page.top() + 1);
+  }
+  return differs;
 }
 
 }  // namespace pm::qt

@@ -5,6 +5,8 @@
 // bottom right. Which tabs show and what a click hits are the core's decisions.
 
 #include <QRect>
+#include <QRegion>
+#include <QString>
 #include <vector>
 
 #include "platform/pm/pmwin.h"
@@ -17,6 +19,8 @@ struct NotebookTab {
   bool major = false;
   bool current = false;  // the top page, or the major tab of its section
   bool shown = true;
+  QString text;  // as shown, with its mnemonic marked
+  bool operator==(const NotebookTab&) const = default;
 };
 
 // A row's scroll arrows; empty rectangles when the row fits.
@@ -25,6 +29,7 @@ struct NotebookArrows {
   QRect next;
   bool canBack = false;
   bool canNext = false;
+  bool operator==(const NotebookArrows&) const = default;
 };
 
 struct NotebookTabs {
@@ -37,5 +42,17 @@ struct NotebookTabs {
 };
 
 NotebookTabs LayOutNotebook(HWND notebook, QSize size);
+
+// The right end of the row of card tabs and its arrows, where the back pages begin.
+int TabsEnd(const NotebookTabs& layout);
+
+// The pixels a part's drawing may touch: smoothed edges spill a pel over, and the top card's tab
+// opens into the page below it.
+QRect DrawnArea(const QRect& part);
+
+// Where two layouts of one widget look different: the tabs that differ, and the page's top edge
+// and the back pages when the row of tabs above them moved; everything when the page or the
+// buttons moved.
+QRegion LayoutDifference(const NotebookTabs& before, const NotebookTabs& after, QSize size);
 
 }  // namespace pm::qt

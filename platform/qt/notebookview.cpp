@@ -73,6 +73,26 @@ void NotebookView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
+QRegion NotebookView::remeasure() {
+  std::optional<NotebookTabs> before = std::move(layout_);
+  layout_.reset();
+  const NotebookTabs& after = tabs();
+  return before ? LayoutDifference(*before, after, size()) : QRegion(rect());
+}
+
+void NotebookView::updateCurrentTab() {
+  for (const NotebookTab& tab : tabs().tabs)
+    if (tab.current && !tab.major) update(DrawnArea(tab.rect));
+}
+
+void NotebookView::focusInEvent(QFocusEvent*) {
+  updateCurrentTab();
+}
+
+void NotebookView::focusOutEvent(QFocusEvent*) {
+  updateCurrentTab();
+}
+
 QRect NotebookView::tabRect(ULONG pageId) const {
   for (const NotebookTab& tab : tabs().tabs)
     if (tab.pageId == pageId) return tab.rect;
@@ -92,14 +112,17 @@ QColor NotebookView::slotColor(ULONG slot, QColor fallback) const {
   return ColorFromIndex(nb->color(slot)).value_or(fallback);
 }
 
-void NotebookView::paintEvent(QPaintEvent*) {
+void NotebookView::paintEvent(QPaintEvent* event) {
+  // Only what the region touches is drawn: a page turn repaints two tabs, not the notebook.
+  const QRegion& region = event->region();
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, true);
   QColor deck = PresParamColor(notebook_, PP_BACKGROUNDCOLOR, PP_BACKGROUNDCOLORINDEX)
                     .value_or(palette().color(QPalette::Window));
   QColor border =
       PresParamColor(notebook_, PP_BORDERCOLOR, PP_BORDERCOLORINDEX).value_or(Qt::black);
-  p.fillRect(rect(), deck);
+  for (const QRect& r : region)
+    p.fillRect(r, deck);
   const Notebook* nb = book();
   if (nb == nullptr) return;
   const NotebookTabs& layout = tabs();
@@ -112,17 +135,15 @@ void NotebookView::paintEvent(QPaintEvent*) {
   QRect page = layout.page;
   // Back pages: the edges of the pages behind, stepping up over the page's top edge to the right
   // of the tabs.
-  int tabsEnd = page.left();
-  for (const NotebookTab& tab : layout.tabs)
-    if (!tab.major && tab.shown) tabsEnd = std::max(tabsEnd, tab.rect.right() + 1);
-  if (!layout.minorArrows.next.isEmpty()) tabsEnd = layout.minorArrows.next.right() + 1;
+  const int tabsEnd = TabsEnd(layout);
   QColor edge = QColor::fromRgbF((border.redF() + pageColor.redF()) / 2,
                                  (border.greenF() + pageColor.greenF()) / 2,
                                  (border.blueF() + pageColor.blueF()) / 2);
   for (int i = 3; i >= 1; --i) {
     int y = page.top() - 2 * i;
     int x = tabsEnd + 6 * i;
-    if (x >= page.right()) continue;
+    if (x >= page.right() || !region.intersects(DrawnArea(QRect(x, y, page.right() - x, 2 * i))))
+      continue;
     p.fillRect(QRect(x, y, page.right() - x, 2 * i), pageColor);
     p.setPen(edge);
     p.drawLine(x, y, page.right() - 1, y);
@@ -130,10 +151,10 @@ void NotebookView::paintEvent(QPaintEvent*) {
   }
   p.setPen(border);
   p.setBrush(pageColor);
-  p.drawRect(page.adjusted(0, 0, -1, -1));
+  if (region.intersects(DrawnArea(page))) p.drawRect(page.adjusted(0, 0, -1, -1));
 
   for (const NotebookTab& tab : layout.tabs) {
-    if (!tab.shown) continue;
+    if (!tab.shown || !region.intersects(DrawnArea(tab.rect))) continue;
     ULONG bg = tab.major ? BKA_BACKGROUNDMAJORCOLORINDEX : BKA_BACKGROUNDMINORCOLORINDEX;
     ULONG fg = tab.major ? BKA_FOREGROUNDMAJORCOLORINDEX : BKA_FOREGROUNDMINORCOLORINDEX;
     QColor fill = slotColor(bg, pageColor);
@@ -144,11 +165,8 @@ void NotebookView::paintEvent(QPaintEvent*) {
     // The top card's tab opens into its page.
     if (tab.current && !tab.major)
       p.fillRect(QRect(tab.rect.left() + 2, tab.rect.bottom(), tab.rect.width() - 4, 2), fill);
-    const NotebookPage* pg = nb->pages().find(tab.pageId);
-    if (pg == nullptr) continue;
     p.setPen(slotColor(fg, Qt::black));
-    QString text = MnemonicText(pg->tabText);
-    p.drawText(tab.rect.adjusted(3, 1, -3, 0), Qt::AlignCenter | Qt::TextShowMnemonic, text);
+    p.drawText(tab.rect.adjusted(3, 1, -3, 0), Qt::AlignCenter | Qt::TextShowMnemonic, tab.text);
     if (tab.current && hasFocus() && !tab.major) {
       QPen dotted(slotColor(fg, Qt::black), 1, Qt::DotLine);
       p.setPen(dotted);
@@ -160,11 +178,15 @@ void NotebookView::paintEvent(QPaintEvent*) {
   for (const NotebookArrows& row : {layout.majorArrows, layout.minorArrows}) {
     if (row.back.isEmpty()) continue;
     // Kept off the row above and below, as buttons of their own.
-    DrawArrowButton(p, palette(), border, row.back.adjusted(0, 2, 0, -1), true, row.canBack);
-    DrawArrowButton(p, palette(), border, row.next.adjusted(0, 2, 0, -1), false, row.canNext);
+    if (region.intersects(DrawnArea(row.back)))
+      DrawArrowButton(p, palette(), border, row.back.adjusted(0, 2, 0, -1), true, row.canBack);
+    if (region.intersects(DrawnArea(row.next)))
+      DrawArrowButton(p, palette(), border, row.next.adjusted(0, 2, 0, -1), false, row.canNext);
   }
-  DrawArrowButton(p, palette(), border, layout.backButton, true, true);
-  DrawArrowButton(p, palette(), border, layout.nextButton, false, true);
+  if (region.intersects(DrawnArea(layout.backButton)))
+    DrawArrowButton(p, palette(), border, layout.backButton, true, true);
+  if (region.intersects(DrawnArea(layout.nextButton)))
+    DrawArrowButton(p, palette(), border, layout.nextButton, false, true);
 }
 
 void NotebookView::mousePressEvent(QMouseEvent* event) {

@@ -29,15 +29,22 @@ class NotebookView : public QWidget {
   QRect backButtonRect() const;
   // The core's notebook changed (pages, tabs, font or colours): the layout is measured anew.
   void dropLayout() { layout_.reset(); }
+  // The core's pages or tabs changed: measures the layout anew and returns where the widget now
+  // looks different (all of it when there was no layout yet).
+  QRegion remeasure();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // The focus shows on the top card's tab only, so only that tab is drawn again.
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   const Notebook* book() const { return view::NotebookOf(notebook_); }
   QColor slotColor(ULONG slot, QColor fallback) const;
+  void updateCurrentTab();
 
   HWND notebook_;
   // Measured once per change of the notebook or of the widget's size, not on every paint.

@@ -100,6 +100,7 @@ void QtDriver::measureDesktop() {
 }
 
 void QtDriver::flush() {
+  waitingSince_.reset();
   mirrors_.flush();
   std::vector<HWND> popups = std::move(popupsToOpen_);
   popupsToOpen_.clear();
@@ -109,10 +110,25 @@ void QtDriver::flush() {
   }
 }
 
+void QtDriver::settled() {
+  flush();
+}
+
 void QtDriver::pump(std::chrono::milliseconds maxWait) {
-  flush();
+  // The widgets change only when the core has settled, so that a user sees each action as one
+  // change; a core that stays busy longer than this is shown as it is meanwhile.
+  constexpr auto kLongestWait = std::chrono::milliseconds(500);
+  if (mirrors_.pending() || !popupsToOpen_.empty()) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!waitingSince_) waitingSince_ = now;
+    const auto left = *waitingSince_ + kLongestWait - now;
+    if (left <= std::chrono::steady_clock::duration::zero()) {
+      flush();
+    } else {
+      maxWait = std::min(maxWait, std::chrono::ceil<std::chrono::milliseconds>(left));
+    }
+  }
   pump_.pump(maxWait);
-  flush();
 }
 
 FrameMetrics QtDriver::frameMetrics() {
@@ -145,11 +161,6 @@ void QtDriver::destroyed(HWND hwnd) {
 }
 void QtDriver::changed(HWND hwnd, unsigned changes) {
   mirrors_.changed(hwnd, changes);
-}
-
-QWidget* QtDriver::widgetFor(HWND hwnd) {
-  flush();
-  return mirrors_.widgetOf(hwnd);
 }
 
 void QtDriver::beep(ULONG, ULONG) {

@@ -4,7 +4,9 @@
 // system-value hooks answer on any thread from values taken there or from Qt's fonts.
 
 #include <QApplication>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@ class QtDriver : public Driver {
   void disconnect() override;
   void pump(std::chrono::milliseconds maxWait) override;
   void wake() override;
+  void settled() override;
 
   void created(HWND hwnd) override;
   void destroyed(HWND hwnd) override;
@@ -45,12 +48,10 @@ class QtDriver : public Driver {
   bool readClipboard(ClipboardKind kind, std::optional<std::string>& text, bool& dropped) override;
   bool writeClipboard(ClipboardKind kind, const std::optional<std::string>& text) override;
 
-  // The widget that shows a core window (nullptr when none does); UI thread, for tests.
-  QWidget* widgetFor(HWND hwnd);
+  // The widget that shows a core window (nullptr when none does, or not yet); UI thread, for tests.
+  QWidget* widgetFor(HWND hwnd) const { return mirrors_.widgetOf(hwnd); }
   // The core window a widget shows (NULLHANDLE when none); UI thread, for tests.
   HWND windowOf(const QWidget* widget) const { return mirrors_.windowOf(widget); }
-  // Applies the core's pending changes to the widgets now; UI thread, for tests.
-  void flush();
   // How often the alarm has sounded; for tests.
   int alarmsSounded() const { return alarms_; }
   // The pop-up menu shown last (nullptr when none was); for tests.
@@ -58,6 +59,8 @@ class QtDriver : public Driver {
 
  private:
   void measureDesktop();
+  // Applies the core's pending changes to the widgets and opens the pop-up menus asked for.
+  void flush();
 
   // QApplication keeps the count and the words for its lifetime, so they are declared before it.
   std::vector<std::string> arguments_;
@@ -69,6 +72,8 @@ class QtDriver : public Driver {
   MirrorHost mirrors_;
   std::unique_ptr<PopupMenuView> popup_;
   std::vector<HWND> popupsToOpen_;
+  // Since when changes have waited for the core to settle; unset while none wait.
+  std::optional<std::chrono::steady_clock::time_point> waitingSince_;
   // Taken on the UI thread at connect, read on any thread.
   std::atomic<LONG> screenCx_{1024}, screenCy_{768}, dpi_{96};
   std::atomic<LONG> minMaxCx_{24}, minMaxCy_{20}, cellCx_{8}, cellCy_{16}, menuBarCy_{20};

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/driver/input.h"
 #include "platform/pm/pmmle.h"
@@ -123,6 +126,71 @@ TEST(Driver, HearsWhenAnMlesReadOnlyStateChanges) {
   testing_pm::Drain(hab);
   EXPECT_EQ(styleChanges(), before + 2);
   WinDestroyWindow(mle);
+}
+
+// Keeps the text of one window each time the core says it has settled, and ends the UI
+// thread's loop once the text is the last one.
+class SettleDriver : public pm::IdleDriver {
+ public:
+  SettleDriver(HWND& watched, std::string last) : watched_(watched), last_(std::move(last)) {}
+  void settled() override {
+    char text[32] = {};
+    WinQueryWindowText(watched_, sizeof text, text);
+    seen.emplace_back(text);
+    if (seen.back() == last_) WinPostMsg(watched_, WM_QUIT, MPVOID, MPVOID);
+  }
+  std::vector<std::string> seen;
+
+ private:
+  HWND& watched_;
+  std::string last_;
+};
+
+HWND gStepped = NULLHANDLE;
+
+// A request of the worker's that changes the UI thread's window in steps, resting between them.
+MRESULT Stepper(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg != WM_USER) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  for (const char* step : {"step 1", "step 2", "step 3"}) {
+    WinSetWindowText(gStepped, step);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return 0;
+}
+
+TEST(Driver, IsToldTheCoreSettledOnlyOnceTheWorkersPartOfAnActionIsDone) {
+  auto owned = std::make_unique<SettleDriver>(gStepped, "step 3");
+  SettleDriver& driver = *owned;
+  pm::SetDriver(std::move(owned));
+  HAB hab = WinInitialize(0);
+  WinCreateMsgQueue(hab, 0);
+  testing_pm::Recorder::RegisterClass(hab);
+  gStepped = testing_pm::Recorder::instance().create("stepped", HWND_DESKTOP, WS_VISIBLE);
+  HWND stepper = NULLHANDLE;
+  testing_pm::QueueThread worker([&](HAB h) {
+    WinRegisterClass(h, "Stepper", Stepper, 0, 0);
+    stepper = WinCreateWindow(HWND_OBJECT, "Stepper", nullptr, 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP,
+                              1, nullptr, nullptr);
+  });
+  testing_pm::Drain(hab);
+  driver.seen.clear();
+  // The user's action: the UI thread hands the work on to the worker and is done with it.
+  WinPostMsg(stepper, WM_USER, MPVOID, MPVOID);
+  std::promise<void> ended;
+  std::thread watchdog([&, done = ended.get_future()] {
+    if (done.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return;
+    HAB h = WinInitialize(0);
+    WinPostMsg(gStepped, WM_QUIT, MPVOID, MPVOID);
+    WinTerminate(h);
+  });
+  QMSG qmsg;
+  while (WinGetMsg(hab, &qmsg, NULLHANDLE, 0, 0))
+    WinDispatchMsg(hab, &qmsg);
+  ended.set_value();
+  watchdog.join();
+  worker.stop();
+  EXPECT_EQ(driver.seen, std::vector<std::string>{"step 3"});
+  WinDestroyWindow(gStepped);
 }
 
 }  // namespace

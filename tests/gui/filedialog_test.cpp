@@ -1,4 +1,5 @@
-// File Open through the real file dialog: its texts, its type filter and the name typed.
+// File Open through the real file dialog: its texts, its type filter, the name typed, and what
+// reaches the screen of the deck's opening.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "cards/cardtable.h"
 #include "platform/pm/notebook/notebook.h"
 #include "tests/gui/guiprogram.h"
+#include "tests/gui/screenstates.h"
 
 namespace {
 
@@ -77,6 +79,39 @@ TEST(FileDialog, OpenOffersTypedFilesAndOpensTheNameTyped) {
     });
     WaitUntil([] { return CardTabs() == std::vector<std::string>{"Zeller"}; }, "other deck opened");
     EXPECT_EQ(gui::AskUi<std::string>([] { return std::string(currentFileName); }), otherDeck);
+  });
+}
+
+// Every state of the window that reaches the screen, taken from its pixels after each repaint.
+TEST(FileDialog, EveryStateOfOpeningADeckShowsACardWithItsOwnNotes) {
+  gui::GuiProgram program(gui::Deck{{"Adams", "Ann"}, {"Avery", "Tom"}});
+  gui::WriteDeckFile((program.folder() / "other.tcf").string(),
+                     {{"Zeller", "Zoe"}, {"Young", "Yves"}});
+  std::filesystem::current_path(program.folder());
+  auto cardShown = [](const std::string& tab, const QString& notes) {
+    WaitUntil([&] { return gui::TopTab() == tab && gui::ShownNotes() == notes; }, tab + " shown");
+  };
+  program.run([&] {
+    cardShown("Adams", "Ann");
+    gui::ScreenStates* states = nullptr;
+    OnUi([&] { states = new gui::ScreenStates; });
+    gui::PressKey(Qt::Key_F, Qt::AltModifier);
+    WaitUntil([] { return gui::OpenMenu() != nullptr; }, "File menu");
+    gui::PressKey(Qt::Key_O);
+    WaitUntil([] { return qobject_cast<QLineEdit*>(gui::FocusWidget()) != nullptr; },
+              "the keyboard in the file name");
+    gui::PressKey(Qt::Key_A, Qt::ControlModifier);
+    gui::TypeText("other.tcf");
+    const gui::Look before = gui::AskUi<gui::Look>([&] { return states->look("Adams"); });
+    OnUi([&] { states->start(); });
+    gui::PressKey(Qt::Key_Return);
+    cardShown("Young", "Yves");
+    OnUi([&] {
+      states->stop();
+      states->expectEachShowsOneCard({before, states->look("Young")}, "File Open");
+      EXPECT_FALSE(states->flushes.empty());
+      delete states;
+    });
   });
 }
 

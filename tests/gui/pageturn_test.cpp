@@ -1,8 +1,9 @@
 // Turning pages with the mouse on the notebook's tabs and with the keyboard, through the real
-// notebook widget.
+// notebook widget; what reaches the screen of a turn.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "platform/qt/notebookview.h"
 #include "platform/qt/noteseditor.h"
 #include "tests/gui/guiprogram.h"
+#include "tests/gui/screenstates.h"
 
 namespace {
 
@@ -77,30 +79,77 @@ TEST(PageTurn, PageButtonsTurnToTheNextAndPreviousCard) {
   });
 }
 
+struct KeyTurn {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  const char* tab;
+  const char* notes;
+};
+const KeyTurn kKeyTurns[] = {
+    {Qt::Key_PageDown, Qt::AltModifier, "Avery", "Tom"},
+    {Qt::Key_PageDown, Qt::AltModifier, "Baker", "Beth"},  // over the divider of B
+    {Qt::Key_PageUp, Qt::AltModifier, "Avery", "Tom"},     // back over it to the last A
+    {Qt::Key_C, Qt::NoModifier, "Cole", "Carla"},          // a letter goes to its divider
+    {Qt::Key_A, Qt::NoModifier, "Adams", "Ann"},
+};
+
 TEST(PageTurn, KeysOnTheNotebookTurnPages) {
-  struct Step {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    const char* tab;
-    const char* notes;
-  };
-  const Step steps[] = {
-      {Qt::Key_PageDown, Qt::AltModifier, "Avery", "Tom"},
-      {Qt::Key_PageDown, Qt::AltModifier, "Baker", "Beth"},  // over the divider of B
-      {Qt::Key_PageUp, Qt::AltModifier, "Avery", "Tom"},     // back over it to the last A
-      {Qt::Key_C, Qt::NoModifier, "Cole", "Carla"},          // a letter goes to its divider
-      {Qt::Key_A, Qt::NoModifier, "Adams", "Ann"},
-  };
   gui::GuiProgram program(kDeck);
   program.run([&] {
     ExpectCardShown("Adams", "Ann");
-    for (const Step& step : steps) {
+    for (const KeyTurn& step : kKeyTurns) {
       gui::PressKey(step.key, step.modifiers);
       ExpectCardShown(step.tab, step.notes);
       EXPECT_EQ(AskUi<HWND>([] { return WinQueryFocus(HWND_DESKTOP); }),
                 AskUi<HWND>([] { return hwndNotebook; }))
           << step.tab;
     }
+  });
+}
+
+// Every state of the window that reaches the screen, taken from its pixels after each repaint.
+TEST(PageTurn, IsOneRepaintShowingTheNewCardWithItsOwnNotes) {
+  gui::GuiProgram program(kDeck);
+  program.run([&] {
+    ExpectCardShown("Adams", "Ann");
+    gui::ScreenStates* states = nullptr;
+    OnUi([&] {
+      QApplication::setCursorFlashTime(0);  // a blinking cursor would repaint by itself
+      states = new gui::ScreenStates;
+    });
+    // A first turn puts the keyboard on the notebook, where the turns leave it.
+    gui::PressKey(Qt::Key_PageDown, Qt::AltModifier);
+    ExpectCardShown("Avery", "Tom");
+    gui::PressKey(Qt::Key_PageUp, Qt::AltModifier);
+    ExpectCardShown("Adams", "Ann");
+    gui::Look before = AskUi<gui::Look>([&] { return states->look("Adams"); });
+    for (const KeyTurn& step : kKeyTurns) {
+      OnUi([&] { states->start(); });
+      gui::PressKey(step.key, step.modifiers);
+      ExpectCardShown(step.tab, step.notes);
+      OnUi([&] {
+        states->stop();
+        const gui::Look after = states->look(step.tab);
+        const std::string turn = std::string("the turn to ") + step.tab;
+        states->expectEachShowsOneCard({before, after}, turn);
+        EXPECT_EQ(states->flushes.size(), 1u) << "repaints of " << turn;
+        EXPECT_EQ(states->paintsOf(View()), 1u) << turn;
+        EXPECT_EQ(states->paintsOf(WidgetOf<QPlainTextEdit>(hwndMle)->viewport()), 1u) << turn;
+        before = after;
+      });
+    }
+    // A character typed into the notes is drawn in one repaint of the notes alone.
+    gui::PressKey(Qt::Key_Tab);
+    WaitUntil([] { return gui::FocusWidget() == WidgetOf(hwndMle); }, "the keyboard in the notes");
+    OnUi([&] { states->start(); });
+    gui::TypeText("x");
+    WaitUntil([] { return ShownNotes().contains(u'x'); }, "the character typed shown");
+    OnUi([&] {
+      states->stop();
+      EXPECT_EQ(states->flushes.size(), 1u) << "repaints of a typed character";
+      EXPECT_EQ(states->paintsOf(View()), 0u) << "a typed character";
+      delete states;
+    });
   });
 }
 

@@ -52,8 +52,31 @@ HWND FindPaint(MessageQueue& queue, HWND filter, ULONG first, ULONG last) {
   return NULLHANDLE;
 }
 
-void PumpDriver(Lock& lock, std::chrono::milliseconds wait) {
+// Nothing is left of what the user did last once no other thread runs a request (holds the gate)
+// or has a send or a posted message it could take: a worker's part of an action counts as the
+// action's.
+bool OthersAtWork(const MessageQueue& ui) {
+  if (!Sys().gate.permits(ui)) return true;
+  for (const auto& [handle, queue] : Sys().queues) {
+    if (queue.get() == &ui) continue;
+    if (!queue->sends.empty() || MayTakePosted(*queue)) return true;
+  }
+  return false;
+}
+
+void PumpDriver(Lock& lock, std::chrono::milliseconds wait, bool settled) {
   Sys().flushChanges(lock);
+  if (settled && Sys().unsettled) {
+    // What a mirror reads may change the state again; a few rounds show where it ends.
+    for (int round = 0; round < 4 && Sys().unsettled; ++round) {
+      Sys().unsettled = false;
+      lock.unlock();
+      CurrentDriver().settled();
+      lock.lock();
+      Sys().flushChanges(lock);
+    }
+    Sys().bump();
+  }
   lock.unlock();
   CurrentDriver().pump(wait);
   lock.lock();
@@ -69,6 +92,14 @@ bool IsEffectivelyVisible(HWND hwnd) {
     w = Sys().find(w->parent);
   }
   return false;  // object windows and windows whose parent went away are never shown
+}
+
+bool MayTakePosted(const MessageQueue& queue) {
+  if (!Sys().gate.permits(queue)) return false;
+  for (const QMSG& qmsg : queue.posted) {
+    if (qmsg.hwnd == NULLHANDLE || Sys().find(qmsg.hwnd)) return true;
+  }
+  return queue.isUi && !Sys().inputs.empty();
 }
 
 bool PaintPending(MessageQueue& queue, HWND filter) {
@@ -119,8 +150,11 @@ void WaitForWork(Lock& lock, MessageQueue& queue, QueueState state,
           *deadline - std::chrono::steady_clock::now());
       wait = std::clamp(left, std::chrono::milliseconds(0), kNoDeadline);
     }
-    PumpDriver(lock, wait);
+    PumpDriver(lock, wait, !OthersAtWork(queue));
   } else {
+    // This thread's part of an action may have been what kept the UI thread from settling.
+    MessageQueue* ui = Sys().uiQueue();
+    if (Sys().unsettled && ui != nullptr && ui != &queue) Sys().wakeQueue(*ui);
     os::BlockedScope blocked;
     if (deadline) {
       queue.cv.wait_until(lock, *deadline);
@@ -135,7 +169,7 @@ void WaitForWork(Lock& lock, MessageQueue& queue, QueueState state,
 std::optional<QMSG> Retrieve(Lock& lock, MessageQueue& queue, HWND filter, ULONG first, ULONG last,
                              bool remove, bool block, bool returnAfterWork) {
   ReleaseGateHolds(lock, queue, queue.dispatchDepth);
-  if (queue.isUi) PumpDriver(lock, std::chrono::milliseconds(0));
+  if (queue.isUi) PumpDriver(lock, std::chrono::milliseconds(0), false);
   for (;;) {
     bool served = !queue.sends.empty();
     ServeSends(lock, queue);

@@ -111,6 +111,7 @@ void WindowSystem::notify(HWND hwnd, unsigned bits) {
 
 void WindowSystem::flushChanges(Lock& lock) {
   while (!changes.empty() || !driverCalls.empty()) {
+    unsettled = true;
     std::vector<PendingChange> batch;
     batch.swap(changes);
     std::vector<std::function<void(Driver&)>> calls;

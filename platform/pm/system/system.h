@@ -64,6 +64,7 @@ class WindowSystem {
   std::vector<std::function<void()>> inputs;
   std::vector<PendingChange> changes;
   std::vector<std::function<void(Driver&)>> driverCalls;  // hooks asked for on other threads
+  bool unsettled = false;  // changes handed to the driver since its last Driver::settled()
   DispatchGate gate;
   std::vector<const PendingSend*> awaitedSends;  // sends whose senders wait for the answer
 
@@ -118,6 +119,9 @@ void ReleaseGateHolds(Lock& lock, MessageQueue& queue, int fromDepth);
 // Blocks until woken or the deadline passes; the UI thread lets the driver wait.
 void WaitForWork(Lock& lock, MessageQueue& queue, QueueState state,
                  std::optional<std::chrono::steady_clock::time_point> deadline, bool pumpDriver);
+// Whether the queue's thread could take a posted message (or, on the UI thread, an input action)
+// now, as far as the dispatch gate lets it.
+bool MayTakePosted(const MessageQueue& queue);
 bool PaintPending(MessageQueue& queue, HWND filter);
 bool IsEffectivelyVisible(HWND hwnd);
 void InvalidateLocked(HWND hwnd, bool includeChildren);
