@@ -1,7 +1,8 @@
 #include "platform/qt/menubarkeyboard.h"
 
-#include <QEvent>
+#include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -47,8 +48,14 @@ bool MenuBarKeyboard::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) LeaveOnceNothingIsHighlighted(bar);
     // A submenu takes the bar's keys while it is open; any other focus change ends the bar's turn.
     if (event->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+      // Qt keeps a command highlighted that the arrows reached from a submenu; Esc drops it.
+      if (bar->activeAction() != nullptr && QApplication::activePopupWidget() == nullptr) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &esc);
+      }
       post::MenuBarLeft(CoreMenuOf(bar));
+    }
     return false;
   }
   QMenuBar* bar = qobject_cast<QMenu*>(watched) != nullptr ? BarOfSubmenu(watched) : nullptr;

@@ -7,6 +7,7 @@
 
 #include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
 #include <functional>
 
 #include "base/shared.h"
@@ -32,9 +33,9 @@ HWND CoreFocus() {
   return AskUi<HWND>([] { return WinQueryFocus(HWND_DESKTOP); });
 }
 
-void ExpectKeysOnTheNotebook(const std::string& what) {
-  WaitUntil([] { return gui::FocusWidget() == WidgetOf(hwndNotebook); }, "keys on " + what);
-  EXPECT_EQ(CoreFocus(), AskUi<HWND>([] { return hwndNotebook; }));
+void ExpectKeysOn(const HWND& window) {
+  WaitUntil([&] { return gui::FocusWidget() == WidgetOf(window); }, "keys given back");
+  EXPECT_EQ(CoreFocus(), AskUi<HWND>([&] { return window; }));
 }
 
 // Presses the key the number of times; the notebook's top page stays Adams all the way.
@@ -43,6 +44,10 @@ void PressAlongTheBar(Qt::Key key, int times) {
     PressKey(key);
     EXPECT_EQ(AskUi<std::string>(TopTab), "Adams") << "press " << press + 1;
   }
+}
+
+QMenuBar* MenuBar() {
+  return WidgetOf<QMenuBar>(WinWindowFromID(hwndFrame, FID_MENU));
 }
 
 HWND FindDialog() {
@@ -71,7 +76,7 @@ TEST(MenuBarKeys, FromEveryWayIntoTheBarTheArrowsReachFindAndReturnRunsIt) {
   program.run([&] {
     for (const Way& way : ways) {
       SCOPED_TRACE(way.name);
-      ExpectKeysOnTheNotebook("the notebook");
+      ExpectKeysOn(hwndNotebook);
       way.enter();
       WaitUntil([&] { return OpenMenuTitle() == way.opens; }, "submenu opened");
       PressAlongTheBar(way.along, 1);
@@ -85,33 +90,46 @@ TEST(MenuBarKeys, FromEveryWayIntoTheBarTheArrowsReachFindAndReturnRunsIt) {
       PressKey(Qt::Key_Escape);
       WaitUntil([] { return FindDialog() == NULLHANDLE; }, "Find dialog put away");
     }
-    ExpectKeysOnTheNotebook("the notebook at the end");
+    ExpectKeysOn(hwndNotebook);
   });
 }
 
-TEST(MenuBarKeys, OnACommandNoKeyReachesTheNotebookAndEscGivesTheKeysBack) {
+TEST(MenuBarKeys, OnACommandNoKeyReachesTheNotebookAndEscOrAClickGivesTheKeysBack) {
+  struct Way {
+    const char* name;
+    std::function<void()> leave;
+    const HWND* keysGoTo;
+  };
+  const Way ways[] = {
+      {"Esc", [] { PressKey(Qt::Key_Escape); }, &hwndNotebook},
+      {"a click into the notes", [] { OnUi([] { gui::ClickThroughWindow(WidgetOf(hwndMle)); }); },
+       &hwndMle},
+  };
   gui::GuiProgram program(kDeck);
-  program.run([] {
-    ExpectKeysOnTheNotebook("the notebook");
-    const HWND before = CoreFocus();
-    PressKey(Qt::Key_F10);
-    WaitUntil([] { return OpenMenuTitle() == "&File"; }, "File menu by F10");
-    PressAlongTheBar(Qt::Key_Right, 3);  // New
-    EXPECT_EQ(AskUi<QMenu*>(gui::OpenMenu), nullptr);
-    // Keys that turn the notebook's pages: here the bar has them.
-    const std::pair<Qt::Key, Qt::KeyboardModifiers> turns[] = {
-        {Qt::Key_PageDown, Qt::AltModifier}, {Qt::Key_C, Qt::NoModifier}, {Qt::Key_Up, {}}};
-    for (const auto& [key, modifiers] : turns) {
-      PressKey(key, modifiers);
-      EXPECT_EQ(AskUi<std::string>(TopTab), "Adams")
-          << QKeySequence(key | modifiers).toString().toStdString();
+  program.run([&] {
+    for (const Way& way : ways) {
+      SCOPED_TRACE(way.name);
+      PressKey(Qt::Key_F10);
+      WaitUntil([] { return OpenMenuTitle() == "&File"; }, "File menu by F10");
+      PressAlongTheBar(Qt::Key_Right, 3);  // New
+      EXPECT_EQ(AskUi<QMenu*>(gui::OpenMenu), nullptr);
+      // Keys that turn the notebook's pages: here the bar has them.
+      const std::pair<Qt::Key, Qt::KeyboardModifiers> turns[] = {
+          {Qt::Key_PageDown, Qt::AltModifier}, {Qt::Key_C, Qt::NoModifier}, {Qt::Key_Up, {}}};
+      for (const auto& [key, modifiers] : turns) {
+        PressKey(key, modifiers);
+        EXPECT_EQ(AskUi<std::string>(TopTab), "Adams")
+            << QKeySequence(key | modifiers).toString().toStdString();
+      }
+      way.leave();
+      ExpectKeysOn(*way.keysGoTo);
+      EXPECT_EQ(AskUi<QAction*>([] { return MenuBar()->activeAction(); }), nullptr);
+      EXPECT_EQ(AskUi<HWND>([] { return gui::WindowTitled("New Card"); }), NULLHANDLE);
+      PressKey(Qt::Key_PageDown, Qt::AltModifier);
+      WaitUntil([] { return TopTab() == "Baker"; }, "Alt+Page Down turns the page");
+      PressKey(Qt::Key_PageUp, Qt::AltModifier);
+      WaitUntil([] { return TopTab() == "Adams"; }, "Alt+Page Up turns back");
     }
-    PressKey(Qt::Key_Escape);
-    ExpectKeysOnTheNotebook("the notebook after Esc");
-    EXPECT_EQ(CoreFocus(), before);
-    EXPECT_EQ(AskUi<HWND>([] { return gui::WindowTitled("New Card"); }), NULLHANDLE);
-    PressKey(Qt::Key_PageDown, Qt::AltModifier);
-    WaitUntil([] { return TopTab() == "Baker"; }, "Alt+Page Down turns the page");
   });
 }
 
