@@ -13,8 +13,8 @@ bool StartMenuMode(HWND menu, MenuObject& object);
 // MM_ENDMENUMODE: the focus goes back to the window the menu took it from, or to its frame when
 // that window is gone.
 void EndMenuMode(HWND menu, MenuObject& object);
-// The menu lost the focus: when it went to another window, that window's frame gives the focus
-// back to the window the menu took it from once the frame is active again.
+// The menu lost the focus: when it went to another frame, the menu's frame gives the focus back
+// to the window the menu took it from once it is active again.
 void MenuModeLost(HWND menu, MenuObject& object);
 
 }  // namespace pm
