@@ -23,7 +23,7 @@ python3 scripts/sampledeck.py "$work/deck.tcf"
 
 n=90
 while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-export DISPLAY=":$n" XDG_CONFIG_HOME="$work/config"
+export DISPLAY=":$n" XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
 Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done

@@ -78,6 +78,14 @@ void MenuItemHelp(HWND menu, USHORT id) {
   PostInput([=] { RequestMenuItemHelp(menu, id); });
 }
 
+void MenuBarEntered(HWND menu) {
+  PostInput([=] { input::EnterMenuBar(menu); });
+}
+
+void MenuBarLeft(HWND menu) {
+  PostInput([=] { input::LeaveMenuBar(menu); });
+}
+
 void ButtonPressed(HWND button) {
   PostInput([=] { PressButton(button); });
 }

@@ -36,11 +36,14 @@ void Focus(HWND hwnd);
 void RightButton(HWND hwnd, LONG x, LONG y);
 
 // Menus: a submenu about to open, an item chosen, an open pop-up menu closed without a choice,
-// F1 on a menu item.
+// F1 on a menu item, and a menu bar entered from the keyboard or left again (in between the
+// core gives it the focus).
 void MenuOpening(HWND submenu);
 void MenuItemChosen(HWND menu, USHORT id);
 void MenuDismissed(HWND menu);
 void MenuItemHelp(HWND menu, USHORT id);
+void MenuBarEntered(HWND menu);
+void MenuBarLeft(HWND menu);
 
 // Controls: a push button pressed with the pointer, an item of a drop-down list chosen, a click
 // at a point of a notebook (its own coordinates), text typed into an MLE (code page 437), text

@@ -1,6 +1,7 @@
 #include "platform/qt/menubarmirror.h"
 
 #include "platform/driver/driver.h"
+#include "platform/qt/menubarkeyboard.h"
 #include "platform/qt/menumnemonickey.h"
 
 namespace pm::qt {
@@ -8,7 +9,9 @@ namespace pm::qt {
 MenuBarMirror::MenuBarMirror(HWND hwnd, MirrorHost& host, QWidget* parent)
     : WindowMirror(hwnd, host), bar_(new QMenuBar(parent)), builder_(new MenuBuilder(hwnd, bar_)) {
   bar_->setNativeMenuBar(false);
+  bar_->setProperty("pmMenu", static_cast<uint>(hwnd));
   bar_->installEventFilter(&MenuMnemonicKey::instance());
+  bar_->installEventFilter(&MenuBarKeyboard::instance());
 }
 
 void MenuBarMirror::sync(unsigned changes) {
@@ -34,6 +37,7 @@ void OpenMenuBarFromKeyboard(QMenuBar* bar) {
   for (QAction* action : bar->actions()) {
     if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
       bar->setActiveAction(action);
+      EnterMenuBar(bar);
       return;
     }
   }

@@ -26,7 +26,7 @@ class MenuBarMirror : public WindowMirror {
 // The menu bar of the window a widget is in; nullptr for a window without one (a dialog).
 QMenuBar* MenuBarOfWindow(const QWidget* widget);
 // Opens the menu bar from the keyboard (F10, a lone Alt): its first usable item is chosen, so
-// its submenu opens for the arrow keys.
+// its submenu opens, and the bar takes the keys.
 void OpenMenuBarFromKeyboard(QMenuBar* bar);
 
 }  // namespace pm::qt

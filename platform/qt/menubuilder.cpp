@@ -1,6 +1,7 @@
 #include "platform/qt/menubuilder.h"
 
 #include "platform/driver/actions.h"
+#include "platform/qt/menubarkeyboard.h"
 #include "platform/qt/menuhelpkey.h"
 #include "platform/qt/menumnemonickey.h"
 
@@ -56,6 +57,7 @@ void MenuBuilder::fill(QWidget* target, HWND coreMenu, const std::vector<MenuEnt
       auto* sub = new QMenu(e.text, target);
       sub->installEventFilter(&MenuHelpKey::instance());
       sub->installEventFilter(&MenuMnemonicKey::instance());
+      sub->installEventFilter(&MenuBarKeyboard::instance());
       action = sub->menuAction();
       HWND submenu = e.submenu;
       connect(sub, &QMenu::aboutToShow, this, [submenu] { post::MenuOpening(submenu); });

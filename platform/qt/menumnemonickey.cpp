@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "platform/driver/view.h"
+#include "platform/qt/menubarkeyboard.h"
 
 namespace pm::qt {
 
@@ -67,6 +68,7 @@ bool ChooseMenuMnemonic(QWidget* menu, char letter) {
   }
   if (auto* bar = qobject_cast<QMenuBar*>(menu); bar != nullptr && action->menu() != nullptr) {
     bar->setActiveAction(action);
+    EnterMenuBar(bar);
     return true;
   }
   if (auto* bar = qobject_cast<QMenuBar*>(menu)) bar->setActiveAction(nullptr);

@@ -135,6 +135,10 @@ namespace {
 
 QWindow* FocusWindowOrFail() {
   QWindow* window = QGuiApplication::focusWindow();
+  // The offscreen platform leaves the focus on a pop-up menu that has closed, where a window
+  // system gives it back to the active window.
+  if (window != nullptr && !window->isVisible() && QApplication::activeWindow() != nullptr)
+    window = QApplication::activeWindow()->windowHandle();
   if (window == nullptr) ADD_FAILURE() << "no window has the keyboard focus";
   return window;
 }

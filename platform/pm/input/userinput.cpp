@@ -73,6 +73,8 @@ bool ChooseMenuItem(HWND menu, USHORT id) {
   if (!enabled) return false;
   WinSendMsg(owner, WM_MENUSELECT, MPFROM2SHORT(id, TRUE), MPFROMHWND(where));
   if (popup) ClosePopup(chain.front());
+  // The command runs with the focus back where it was before the menu bar took it.
+  WinSendMsg(chain.front(), MM_ENDMENUMODE, MPFROMSHORT(TRUE), MPVOID);
   WinSendMsg(owner, WM_MENUEND, MPFROMSHORT(WinQueryWindowUShort(chain.front(), QWS_ID)),
              MPFROMHWND(chain.front()));
   ULONG msg = (item.afStyle & MIS_SYSCOMMAND) ? WM_SYSCOMMAND
@@ -87,6 +89,14 @@ void DismissPopup(HWND menu) {
   HWND owner = PopupMenuState(menu).owner;
   ClosePopup(menu);
   WinSendMsg(owner, WM_MENUEND, MPFROMSHORT(WinQueryWindowUShort(menu, QWS_ID)), MPFROMHWND(menu));
+}
+
+void EnterMenuBar(HWND menu) {
+  if (IsMenu(menu)) WinSendMsg(menu, MM_STARTMENUMODE, MPFROM2SHORT(FALSE, FALSE), MPVOID);
+}
+
+void LeaveMenuBar(HWND menu) {
+  if (IsMenu(menu)) WinSendMsg(menu, MM_ENDMENUMODE, MPFROMSHORT(TRUE), MPVOID);
 }
 
 void Key(USHORT fs, USHORT vk, USHORT ch, UCHAR scancode) {

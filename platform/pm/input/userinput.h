@@ -20,6 +20,11 @@ bool ChooseMenuItem(HWND menu, USHORT id);
 // An open pop-up menu was closed without a choice.
 void DismissPopup(HWND menu);
 
+// The user entered a menu bar from the keyboard, or left it: in between the menu bar has the
+// focus (menu mode), then the window that had it before gets it back.
+void EnterMenuBar(HWND menu);
+void LeaveMenuBar(HWND menu);
+
 // A key press (fs: KC_* flags with KC_VIRTUALKEY and/or KC_CHAR, modifiers KC_SHIFT, KC_CTRL,
 // KC_ALT): the focus window's frame translates it with its accelerator table first, then Alt+F4
 // and F1 are the system's; what is left is posted as WM_CHAR to the focus window.

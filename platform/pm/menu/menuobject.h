@@ -17,6 +17,7 @@ struct MenuEntry {
 class MenuObject : public WindowObject {
  public:
   std::vector<MenuEntry> items;
+  HWND focusBack = NULLHANDLE;  // in menu mode: the window that had the focus before
 
   // The entry with the id in this menu, or with includeSubmenus in any submenu below it; *where
   // receives the menu window holding it.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/driver/driver.h"
+#include "platform/pm/menu/menumode.h"
 #include "platform/pm/menu/menuobject.h"
 #include "platform/pm/menu/popupmenu.h"
 #include "platform/pm/system/notify.h"
@@ -157,9 +158,19 @@ MRESULT MenuWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case MM_QUERYSELITEMID:
       return MRFROMSHORT(static_cast<USHORT>(MIT_NONE));
     case MM_SELECTITEM:
-    case MM_STARTMENUMODE:
-    case MM_ENDMENUMODE:
       return MRFROMLONG(TRUE);
+    case MM_STARTMENUMODE:
+      return MRFROMLONG(StartMenuMode(hwnd, *object) ? TRUE : FALSE);
+    case MM_ENDMENUMODE:
+      EndMenuMode(hwnd, *object);
+      return MRFROMLONG(TRUE);
+    case WM_SETFOCUS:
+      if (!SHORT1FROMMP(mp2)) MenuModeLost(hwnd, *object);
+      return nullptr;
+    case WM_TRANSLATEACCEL:
+      // A menu has the focus in menu mode only, where the keys are its alone: the frame's
+      // accelerators do not answer them.
+      return MRFROMLONG(FALSE);
     default:
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
