@@ -29,9 +29,26 @@ NotesEditor::NotesEditor(HWND mle, QWidget* parent) : QPlainTextEdit(parent), ml
   setHorizontalScrollBarPolicy((style & MLS_HSCROLL) ? Qt::ScrollBarAsNeeded
                                                      : Qt::ScrollBarAlwaysOff);
   setFrameShape((style & MLS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
+  // An opaque scroll bar repaints alone when its range changes, not the notebook beneath it.
+  for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+    bar->setAutoFillBackground(true);
 }
 
+namespace {
+
+// The document's text for code page 437 bytes, one character for each byte. Qt takes a carriage
+// return for a line break and joins it with a line feed after it, which would put every later
+// position out of step with the core's; a paragraph separator is a line break of its own.
+QString DocumentText(std::string_view bytes) {
+  QString text = Cp437::instance().toUnicode(bytes);
+  text.replace(u'\r', QChar::ParagraphSeparator);
+  return text;
+}
+
+}  // namespace
+
 void NotesEditor::showCore(bool drawing) {
+  const bool thawing = drawing && !drawing_;
   drawing_ = drawing;
   if (!drawing) {
     if (updatesEnabled()) setUpdatesEnabled(false);
@@ -40,18 +57,9 @@ void NotesEditor::showCore(bool drawing) {
   const Mle* core = view::MleOf(mle_);
   if (core == nullptr) return;
   applying_ = true;
-  QString text = Cp437::instance().toUnicode(core->text());
-  if (toPlainText() != text) {
-    int scroll = verticalScrollBar()->value();
-    setPlainText(text);
-    verticalScrollBar()->setValue(scroll);
-  }
   const MleText& model = core->editor().text();
-  QTextCursor cursor = textCursor();
-  cursor.setPosition(static_cast<int>(model.anchor()));
-  cursor.setPosition(static_cast<int>(model.cursor()), QTextCursor::KeepAnchor);
-  if (cursor.anchor() != textCursor().anchor() || cursor.position() != textCursor().position())
-    setTextCursor(cursor);
+  showText(model);
+  showSelection(model);
   QPalette pal = palette();
   pal.setColor(QPalette::Text, ColorFromIndex(core->editor().textColor()).value_or(Qt::black));
   pal.setColor(QPalette::Base, ColorFromIndex(core->editor().backColor()).value_or(Qt::white));
@@ -60,10 +68,40 @@ void NotesEditor::showCore(bool drawing) {
     QFont font = FontMapper::instance().fontFor(FontRequestFromAttrs(core->font()));
     if (font != this->font()) setFont(font);
   }
-  setReadOnly(core->readOnly());
+  if (isReadOnly() != core->readOnly()) setReadOnly(core->readOnly());
   applying_ = false;
   if (!updatesEnabled()) setUpdatesEnabled(true);
-  viewport()->update();
+  // While frozen the viewport painted the background only; Qt repaints what an edit touches.
+  if (thawing) viewport()->update();
+}
+
+void NotesEditor::showText(const MleText& model) {
+  const MleEditLog& log = model.edits();
+  if (log.revision() == shownRevision_) return;
+  if (!log.keepsSince(shownRevision_)) {
+    int scroll = verticalScrollBar()->value();
+    setPlainText(DocumentText(model.text()));
+    verticalScrollBar()->setValue(scroll);
+  } else {
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (std::uint64_t r = shownRevision_ + 1; r <= log.revision(); ++r) {
+      const MleEdit& edit = *log.edit(r);
+      cursor.setPosition(static_cast<int>(edit.at));
+      cursor.setPosition(static_cast<int>(edit.at + edit.removed), QTextCursor::KeepAnchor);
+      cursor.insertText(DocumentText(edit.inserted));
+    }
+    cursor.endEditBlock();
+  }
+  shownRevision_ = log.revision();
+}
+
+void NotesEditor::showSelection(const MleText& model) {
+  QTextCursor cursor = textCursor();
+  cursor.setPosition(static_cast<int>(model.anchor()));
+  cursor.setPosition(static_cast<int>(model.cursor()), QTextCursor::KeepAnchor);
+  if (cursor.anchor() != textCursor().anchor() || cursor.position() != textCursor().position())
+    setTextCursor(cursor);
 }
 
 void NotesEditor::paintEvent(QPaintEvent* event) {
