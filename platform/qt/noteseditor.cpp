@@ -15,6 +15,19 @@
 
 namespace pm::qt {
 
+namespace {
+
+// The document's text for code page 437 bytes, one character for each byte. Qt takes a carriage
+// return for a line break and joins it with a line feed after it, which would put every later
+// position out of step with the core's; a paragraph separator is a line break of its own.
+QString DocumentText(std::string_view bytes) {
+  QString text = Cp437::instance().toUnicode(bytes);
+  text.replace(u'\r', QChar::ParagraphSeparator);
+  return text;
+}
+
+}  // namespace
+
 NotesEditor::NotesEditor(HWND mle, QWidget* parent) : QPlainTextEdit(parent), mle_(mle) {
   setUndoRedoEnabled(false);
   setContextMenuPolicy(Qt::NoContextMenu);
@@ -33,19 +46,6 @@ NotesEditor::NotesEditor(HWND mle, QWidget* parent) : QPlainTextEdit(parent), ml
   for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
     bar->setAutoFillBackground(true);
 }
-
-namespace {
-
-// The document's text for code page 437 bytes, one character for each byte. Qt takes a carriage
-// return for a line break and joins it with a line feed after it, which would put every later
-// position out of step with the core's; a paragraph separator is a line break of its own.
-QString DocumentText(std::string_view bytes) {
-  QString text = Cp437::instance().toUnicode(bytes);
-  text.replace(u'\r', QChar::ParagraphSeparator);
-  return text;
-}
-
-}  // namespace
 
 void NotesEditor::showCore(bool drawing) {
   const bool thawing = drawing && !drawing_;
@@ -78,21 +78,22 @@ void NotesEditor::showCore(bool drawing) {
 void NotesEditor::showText(const MleText& model) {
   const MleEditLog& log = model.edits();
   if (log.revision() == shownRevision_) return;
-  if (!log.keepsSince(shownRevision_)) {
-    int scroll = verticalScrollBar()->value();
-    setPlainText(DocumentText(model.text()));
-    verticalScrollBar()->setValue(scroll);
-  } else {
-    QTextCursor cursor(document());
-    cursor.beginEditBlock();
+  QTextCursor cursor(document());
+  auto replace = [&cursor](int from, int to, std::string_view bytes) {
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    cursor.insertText(DocumentText(bytes));
+  };
+  cursor.beginEditBlock();
+  if (log.keepsSince(shownRevision_)) {
     for (std::uint64_t r = shownRevision_ + 1; r <= log.revision(); ++r) {
       const MleEdit& edit = *log.edit(r);
-      cursor.setPosition(static_cast<int>(edit.at));
-      cursor.setPosition(static_cast<int>(edit.at + edit.removed), QTextCursor::KeepAnchor);
-      cursor.insertText(DocumentText(edit.inserted));
+      replace(static_cast<int>(edit.at), static_cast<int>(edit.at + edit.removed), edit.inserted);
     }
-    cursor.endEditBlock();
+  } else {
+    replace(0, document()->characterCount() - 1, model.text());
   }
+  cursor.endEditBlock();
   shownRevision_ = log.revision();
 }
 

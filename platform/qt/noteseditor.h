@@ -14,8 +14,8 @@
 // A change of the core's text reaches the document as the core's edits (its MleEditLog) in one
 // edit block, the way typing into a bare QPlainTextEdit changes it, so Qt lays out and repaints
 // only what changed and keeps the scroll bars as they are unless their range changes. Only when
-// the core made more edits than it keeps since the text the document shows (a first show, a
-// long freeze) is the whole text set.
+// the core made more edits than it keeps since the text the document shows (a long freeze) is
+// the whole text replaced, as one edit too.
 
 #include <QPlainTextEdit>
 #include <cstdint>
