@@ -58,8 +58,9 @@ void NotesEditor::showCore(bool drawing) {
   if (core == nullptr) return;
   applying_ = true;
   const MleText& model = core->editor().text();
-  showText(model);
-  showSelection(model);
+  const bool edited = showText(model);
+  // Typing keeps the cursor in view, as it does in a bare QPlainTextEdit.
+  if (showSelection(model) || edited) ensureCursorVisible();
   QPalette pal = palette();
   pal.setColor(QPalette::Text, ColorFromIndex(core->editor().textColor()).value_or(Qt::black));
   pal.setColor(QPalette::Base, ColorFromIndex(core->editor().backColor()).value_or(Qt::white));
@@ -75,9 +76,9 @@ void NotesEditor::showCore(bool drawing) {
   if (thawing) viewport()->update();
 }
 
-void NotesEditor::showText(const MleText& model) {
+bool NotesEditor::showText(const MleText& model) {
   const MleEditLog& log = model.edits();
-  if (log.revision() == shownRevision_) return;
+  if (log.revision() == shownRevision_) return false;
   QTextCursor cursor(document());
   auto replace = [&cursor](int from, int to, std::string_view bytes) {
     cursor.setPosition(from);
@@ -95,14 +96,17 @@ void NotesEditor::showText(const MleText& model) {
   }
   cursor.endEditBlock();
   shownRevision_ = log.revision();
+  return true;
 }
 
-void NotesEditor::showSelection(const MleText& model) {
+bool NotesEditor::showSelection(const MleText& model) {
   QTextCursor cursor = textCursor();
   cursor.setPosition(static_cast<int>(model.anchor()));
   cursor.setPosition(static_cast<int>(model.cursor()), QTextCursor::KeepAnchor);
-  if (cursor.anchor() != textCursor().anchor() || cursor.position() != textCursor().position())
-    setTextCursor(cursor);
+  if (cursor.anchor() == textCursor().anchor() && cursor.position() == textCursor().position())
+    return false;
+  setTextCursor(cursor);
+  return true;
 }
 
 void NotesEditor::paintEvent(QPaintEvent* event) {

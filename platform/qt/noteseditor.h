@@ -44,8 +44,9 @@ class NotesEditor : public QPlainTextEdit {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void showText(const MleText& model);
-  void showSelection(const MleText& model);
+  // Each returns whether it changed the document or its cursor.
+  bool showText(const MleText& model);
+  bool showSelection(const MleText& model);
   void reportSelection();
 
   HWND mle_;

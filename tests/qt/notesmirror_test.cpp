@@ -291,7 +291,7 @@ TEST_F(NotesMirror, TheDocumentShowsTheCoresTextAndSelectionAfterEveryEdit) {
   EXPECT_EQ(core().editor().text().length(), 0);
 }
 
-TEST_F(NotesMirror, TheScrollBarRepaintsOnlyWhenItsRangeChanges) {
+TEST_F(NotesMirror, TheScrollBarRepaintsOnlyWhenItsRangeChangesAndTheCursorStaysInView) {
   QScrollBar* bar = editor->verticalScrollBar();
   PaintCounter counter;
   bar->installEventFilter(&counter);
@@ -300,23 +300,21 @@ TEST_F(NotesMirror, TheScrollBarRepaintsOnlyWhenItsRangeChanges) {
   auto state = [bar] {
     return std::vector<int>{bar->minimum(), bar->maximum(), bar->pageStep(), bar->value()};
   };
-  int rangeChanges = 0;
-  for (int key = 0; key < 40; ++key) {
+  for (int key = 0; key < 60; ++key) {
     const std::vector<int> before = state();
     counter.paints = 0;
-    // Mostly characters on a line; every fourth key a new line, which in time overflows the page.
-    if (key % 4 == 3)
+    // Mostly characters on a line; every third key a new line, which in time overflows the page.
+    if (key % 3 == 2)
       press(VK_NEWLINE);
     else
       type("c");
     settle();
-    if (state() != before) {
-      ++rangeChanges;
-    } else {
+    if (state() == before) {
       EXPECT_EQ(counter.paints, 0) << "key " << key;
     }
+    EXPECT_TRUE(editor->viewport()->rect().contains(editor->cursorRect())) << "key " << key;
   }
-  EXPECT_GT(rangeChanges, 0);  // the new lines did change it
+  EXPECT_GT(bar->maximum(), 0);  // the new lines overflowed the page
   EXPECT_EQ(shown(), coreText());
 }
 
