@@ -16,8 +16,11 @@
 #include "cards/cardtable.h"
 #include "platform/pm/mle/mle.h"
 #include "tests/gui/guiprogram.h"
+#include "tests/qt/paintcounter.h"
 
 namespace {
+
+using testing_qt::PaintCounter;
 
 using gui::AskUi;
 using gui::OnUi;
@@ -68,18 +71,6 @@ TEST(Notes, TypingEditsTheCoresTextWhichTheEditorShows) {
     EXPECT_EQ(AskUi<std::string>([] { return pm::FindMle(hwndMle)->text(); }), "Ann\x82");
   });
 }
-
-// Counts the paints of the widget it watches.
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
 
 TEST(Notes, KeysShowTheCoresNotesAndRepaintTheEditorAloneNotTheNotebook) {
   gui::GuiProgram program(gui::Deck{{"Adams", "Ann Adams\n12 Elm Street"}, {"Baker", "Beth"}});

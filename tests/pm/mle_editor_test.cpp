@@ -233,111 +233,52 @@ std::string Replay(std::string shown, const MleEditLog& log, std::uint64_t since
   return shown;
 }
 
+void Cut(MleEditor& e) {
+  std::string removed;
+  e.cut(removed);
+}
+void TypeAtTheLimit(MleEditor& e) {
+  e.setLimit(2);
+  e.type("x");
+}
+void LoadWhole(MleEditor& e) {
+  e.setLimit(490);
+  e.setWholeText("new card");
+}
+void ClearAndImport(MleEditor& e) {
+  e.clear();
+  e.import(0, "Ann");
+}
+
 TEST_F(MleEditorTest, EveryChangeOfTheTextIsOneEditInTheLogAndNothingElseIs) {
   struct Case {
     const char* name;
+    IPT anchor, cursor;  // selected first
     void (*step)(MleEditor&);
     std::string text;  // afterwards
     int edits;
     MleEdit last;  // the last edit, when there is one
   };
   const Case cases[] = {
-      {"type in the middle",
-       [](MleEditor& e) {
-         e.select(2, 2);
-         e.type("X");
-       },
-       "onXe\ntwo",
-       1,
-       {2, 0, "X"}},
-      {"backspace", [](MleEditor& e) { e.backspace(); }, "one\ntwo", 1, {2, 1, ""}},
-      {"delete the line break",
-       [](MleEditor& e) {
-         e.select(3, 3);
-         e.deleteKey();
-       },
-       "onetwo",
-       1,
-       {3, 1, ""}},
-      {"undo of the delete is one byte",
-       [](MleEditor& e) { e.undo(); },
-       "one\ntwo",
-       1,
-       {3, 0, "\n"}},
-      {"paste over a selection across lines",
-       [](MleEditor& e) {
-         e.select(1, 6);
-         e.paste("ab");
-       },
-       "oabo",
-       1,
-       {1, 5, "ab"}},
-      {"cut",
-       [](MleEditor& e) {
-         std::string removed;
-         e.select(0, 2);
-         e.cut(removed);
-       },
-       "bo",
-       1,
-       {0, 2, ""}},
-      {"clear",
-       [](MleEditor& e) {
-         e.select(1, 2);
-         e.clear();
-       },
-       "b",
-       1,
-       {1, 1, ""}},
-      {"undo of the clear", [](MleEditor& e) { e.undo(); }, "bo", 1, {1, 0, "o"}},
-      {"moves and selections change no text",
-       [](MleEditor& e) {
-         e.select(0, 2);
-         e.moveCursor(1, true);
-       },
-       "bo",
-       0,
-       {}},
-      {"typing at the limit inserts nothing",
-       [](MleEditor& e) {
-         e.setLimit(2);
-         e.select(2, 2);
-         e.type("x");
-       },
-       "bo",
-       0,
-       {}},
-      {"typing over a selection at the limit",
-       [](MleEditor& e) {
-         e.select(0, 1);
-         e.type("xyz");
-       },
-       "xo",
-       1,
-       {0, 1, "x"}},
-      {"a load of the whole text",
-       [](MleEditor& e) {
-         e.setLimit(490);
-         e.setWholeText("new card");
-       },
-       "new card",
-       1,
-       {0, 2, "new card"}},
-      {"a clear and an import",
-       [](MleEditor& e) {
-         e.select(0, 8);
-         e.clear();
-         e.import(0, "Ann");
-       },
-       "Ann",
-       2,
-       {0, 0, "Ann"}},
+      {"type in the middle", 2, 2, [](MleEditor& e) { e.type("X"); }, "onXe\ntwo", 1, {2, 0, "X"}},
+      {"backspace", 3, 3, [](MleEditor& e) { e.backspace(); }, "one\ntwo", 1, {2, 1, ""}},
+      {"delete a line break", 3, 3, [](MleEditor& e) { e.deleteKey(); }, "onetwo", 1, {3, 1, ""}},
+      {"its undo: one byte", 3, 3, [](MleEditor& e) { e.undo(); }, "one\ntwo", 1, {3, 0, "\n"}},
+      {"paste over two lines", 1, 6, [](MleEditor& e) { e.paste("ab"); }, "oabo", 1, {1, 5, "ab"}},
+      {"cut", 0, 2, Cut, "bo", 1, {0, 2, ""}},
+      {"clear", 1, 2, [](MleEditor& e) { e.clear(); }, "b", 1, {1, 1, ""}},
+      {"undo of the clear", 1, 1, [](MleEditor& e) { e.undo(); }, "bo", 1, {1, 0, "o"}},
+      {"moves change no text", 0, 2, [](MleEditor& e) { e.moveCursor(1, true); }, "bo", 0, {}},
+      {"typing at the limit", 2, 2, TypeAtTheLimit, "bo", 0, {}},
+      {"over a selection there", 0, 1, [](MleEditor& e) { e.type("xyz"); }, "xo", 1, {0, 1, "x"}},
+      {"a load of the whole text", 0, 0, LoadWhole, "new card", 1, {0, 2, "new card"}},
+      {"a clear and an import", 0, 8, ClearAndImport, "Ann", 2, {0, 0, "Ann"}},
   };
   load("one\ntwo");
-  editor.select(3, 3);
   for (const Case& c : cases) {
     const std::string before = text();
     const std::uint64_t since = editor.text().edits().revision();
+    editor.select(c.anchor, c.cursor);
     c.step(editor);
     const MleEditLog& log = editor.text().edits();
     EXPECT_EQ(text(), c.text) << c.name;

@@ -19,8 +19,11 @@
 #include "platform/pm/pmmle.h"
 #include "platform/qt/cp437.h"
 #include "platform/qt/qtdriver.h"
+#include "tests/qt/paintcounter.h"
 
 namespace {
+
+using testing_qt::PaintCounter;
 
 // One contentsChange of the document.
 struct DocumentChange {
@@ -33,18 +36,6 @@ struct DocumentChange {
 std::ostream& operator<<(std::ostream& out, const DocumentChange& c) {
   return out << "{" << c.at << ", " << c.removed << ", " << c.added << "}";
 }
-
-// Counts the paints of the widgets it is installed on.
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
 
 // A frame whose client holds an MLE as the notes editor's (a border, a vertical scroll bar, the
 // notes' 490-byte limit), with the focus, shown by the Qt driver.
