@@ -43,7 +43,9 @@ class NotesMirror : public testing::Test {
  protected:
   void SetUp() override {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    pm::SetDriver(pm::qt::MakeQtDriver());
+    // One driver a process: the window system keeps every driver it was given.
+    if (dynamic_cast<pm::qt::QtDriver*>(&pm::CurrentDriver()) == nullptr)
+      pm::SetDriver(pm::qt::MakeQtDriver());
     hab = WinInitialize(0);
     ASSERT_NE(hab, NULLHANDLE);
     WinCreateMsgQueue(hab, 0);
