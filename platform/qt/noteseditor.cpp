@@ -69,7 +69,10 @@ void NotesEditor::showCore(bool drawing) {
     QFont font = FontMapper::instance().fontFor(FontRequestFromAttrs(core->font()));
     if (font != this->font()) setFont(font);
   }
-  if (isReadOnly() != core->readOnly()) setReadOnly(core->readOnly());
+  if (isReadOnly() != core->readOnly()) {
+    setReadOnly(core->readOnly());
+    viewport()->update();  // the cursor shows only where the text can be edited
+  }
   applying_ = false;
   if (!updatesEnabled()) setUpdatesEnabled(true);
   // While frozen the viewport painted the background only; Qt repaints what an edit touches.
