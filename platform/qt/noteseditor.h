@@ -11,9 +11,17 @@
 // draws the background only. So neither the previous card's notes nor a text the core is
 // exchanging (one card's notes for another's) are ever drawn on the new card's page; the widget
 // shows the core's state once drawing is on again.
+//
+// A change of the core's text reaches the document as the core's edits (its MleEditLog) in one
+// edit block, the way typing into a bare QPlainTextEdit changes it, so Qt lays out and repaints
+// only what changed and keeps the scroll bars as they are unless their range changes. Only when
+// the core made more edits than it keeps since the text the document shows (a long freeze) is
+// the whole text replaced, as one edit too.
 
 #include <QPlainTextEdit>
+#include <cstdint>
 
+#include "platform/pm/mle/text.h"
 #include "platform/pm/pmwin.h"
 
 namespace pm::qt {
@@ -37,11 +45,15 @@ class NotesEditor : public QPlainTextEdit {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Each returns whether it changed the document or its cursor.
+  bool showText(const MleText& model);
+  bool showSelection(const MleText& model);
   void reportSelection();
 
   HWND mle_;
   bool applying_ = false;
   bool drawing_ = true;
+  std::uint64_t shownRevision_ = 0;  // the core text's revision the document holds
 };
 
 }  // namespace pm::qt

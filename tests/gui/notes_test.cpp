@@ -7,13 +7,20 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/shared.h"
 #include "cards/cardtable.h"
 #include "platform/pm/mle/mle.h"
 #include "tests/gui/guiprogram.h"
+#include "tests/qt/paintcounter.h"
 
 namespace {
+
+using testing_qt::PaintCounter;
 
 using gui::AskUi;
 using gui::OnUi;
@@ -62,6 +69,53 @@ TEST(Notes, TypingEditsTheCoresTextWhichTheEditorShows) {
     WaitUntil([] { return Editor()->toPlainText() == QString::fromUtf8("Ann\u00e9"); },
               "only the code page's character typed");
     EXPECT_EQ(AskUi<std::string>([] { return pm::FindMle(hwndMle)->text(); }), "Ann\x82");
+  });
+}
+
+TEST(Notes, KeysShowTheCoresNotesAndRepaintTheEditorAloneNotTheNotebook) {
+  gui::GuiProgram program(gui::Deck{{"Adams", "Ann Adams\n12 Elm Street"}, {"Baker", "Beth"}});
+  program.run([] {
+    auto notesInStep = [](const std::string& step) {
+      WaitUntil([] { return gui::ShownNotes().toStdString() == pm::FindMle(hwndMle)->text(); },
+                "the core's notes shown after " + step);
+    };
+    notesInStep("the load");
+    OnUi([] { gui::ClickThroughWindow(Editor()->viewport()); });
+    gui::PressKey(Qt::Key_End, Qt::ControlModifier);
+    PaintCounter* notebook = nullptr;  // made on the UI thread, which filters the events
+    OnUi([&] {
+      notebook = new PaintCounter;
+      WidgetOf(hwndNotebook)->installEventFilter(notebook);
+    });
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"typing", [] { gui::TypeText(QStringLiteral(" Apt 4")); }},
+        {"Backspace", [] { gui::PressKey(Qt::Key_Backspace); }},
+        {"a new line", [] { gui::PressKey(Qt::Key_Return); }},
+        {"typing on it", [] { gui::TypeText(QStringLiteral("Springfield")); }},
+        {"a selection", [] { gui::PressKey(Qt::Key_Up, Qt::ShiftModifier); }},
+        {"typing over it", [] { gui::TypeText(QStringLiteral("B")); }},
+        {"undo", [] { gui::PressKey(Qt::Key_Backspace, Qt::AltModifier); }},
+        {"Delete", [] { gui::PressKey(Qt::Key_Delete); }},
+        {"Backspace at the start of a line",
+         [] {
+           gui::PressKey(Qt::Key_Home);
+           gui::PressKey(Qt::Key_Backspace);
+         }},
+        {"undo of it", [] { gui::PressKey(Qt::Key_Backspace, Qt::AltModifier); }},
+    };
+    for (const auto& [step, keys] : steps) {
+      keys();
+      notesInStep(step);
+    }
+    EXPECT_EQ(AskUi<int>([&] { return notebook->paints; }), 0);
+    OnUi([&] {
+      WidgetOf(hwndNotebook)->removeEventFilter(notebook);
+      delete notebook;
+    });
+    EXPECT_EQ(AskUi<std::string>([] { return pm::FindMle(hwndMle)->text(); }),
+              "Ann Adams\n12 Elm Stre");  // the restored selection was deleted
+    gui::PressKey(Qt::Key_PageDown, Qt::AltModifier);
+    WaitUntil([] { return gui::ShownNotes() == "Beth"; }, "the next card's notes");
   });
 }
 

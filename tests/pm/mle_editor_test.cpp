@@ -1,6 +1,9 @@
-// The MLE's editing model: limit, selection, changed flag and the one-level undo.
+// The MLE's editing model: limit, selection, changed flag, the one-level undo and the edit log.
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
 
 #include "platform/pm/mle/editor.h"
 
@@ -217,6 +220,92 @@ TEST_F(MleEditorTest, UndoIsRefusedWhenTheRestoredTextWouldExceedALowerLimit) {
   ASSERT_TRUE(editor.setLimit(4));
   EXPECT_FALSE(editor.undo());
   EXPECT_EQ(text(), "");
+}
+
+// Applies the log's edits after `since` to the text shown then, as a driver does.
+std::string Replay(std::string shown, const MleEditLog& log, std::uint64_t since) {
+  for (std::uint64_t r = since + 1; r <= log.revision(); ++r) {
+    const MleEdit* edit = log.edit(r);
+    if (edit == nullptr) return "(edit " + std::to_string(r) + " not kept)";
+    shown.replace(static_cast<size_t>(edit->at), static_cast<size_t>(edit->removed),
+                  edit->inserted);
+  }
+  return shown;
+}
+
+void Cut(MleEditor& e) {
+  std::string removed;
+  e.cut(removed);
+}
+void TypeAtTheLimit(MleEditor& e) {
+  e.setLimit(2);
+  e.type("x");
+}
+void LoadWhole(MleEditor& e) {
+  e.setLimit(490);
+  e.setWholeText("new card");
+}
+void ClearAndImport(MleEditor& e) {
+  e.clear();
+  e.import(0, "Ann");
+}
+
+TEST_F(MleEditorTest, EveryChangeOfTheTextIsOneEditInTheLogAndNothingElseIs) {
+  struct Case {
+    const char* name;
+    IPT anchor, cursor;  // selected first
+    void (*step)(MleEditor&);
+    std::string text;  // afterwards
+    int edits;
+    MleEdit last;  // the last edit, when there is one
+  };
+  const Case cases[] = {
+      {"type in the middle", 2, 2, [](MleEditor& e) { e.type("X"); }, "onXe\ntwo", 1, {2, 0, "X"}},
+      {"backspace", 3, 3, [](MleEditor& e) { e.backspace(); }, "one\ntwo", 1, {2, 1, ""}},
+      {"delete a line break", 3, 3, [](MleEditor& e) { e.deleteKey(); }, "onetwo", 1, {3, 1, ""}},
+      {"its undo: one byte", 3, 3, [](MleEditor& e) { e.undo(); }, "one\ntwo", 1, {3, 0, "\n"}},
+      {"paste over two lines", 1, 6, [](MleEditor& e) { e.paste("ab"); }, "oabo", 1, {1, 5, "ab"}},
+      {"cut", 0, 2, Cut, "bo", 1, {0, 2, ""}},
+      {"clear", 1, 2, [](MleEditor& e) { e.clear(); }, "b", 1, {1, 1, ""}},
+      {"undo of the clear", 1, 1, [](MleEditor& e) { e.undo(); }, "bo", 1, {1, 0, "o"}},
+      {"moves change no text", 0, 2, [](MleEditor& e) { e.moveCursor(1, true); }, "bo", 0, {}},
+      {"typing at the limit", 2, 2, TypeAtTheLimit, "bo", 0, {}},
+      {"over a selection there", 0, 1, [](MleEditor& e) { e.type("xyz"); }, "xo", 1, {0, 1, "x"}},
+      {"a load of the whole text", 0, 0, LoadWhole, "new card", 1, {0, 2, "new card"}},
+      {"a clear and an import", 0, 8, ClearAndImport, "Ann", 2, {0, 0, "Ann"}},
+  };
+  load("one\ntwo");
+  for (const Case& c : cases) {
+    const std::string before = text();
+    const std::uint64_t since = editor.text().edits().revision();
+    editor.select(c.anchor, c.cursor);
+    c.step(editor);
+    const MleEditLog& log = editor.text().edits();
+    EXPECT_EQ(text(), c.text) << c.name;
+    ASSERT_EQ(log.revision(), since + static_cast<std::uint64_t>(c.edits)) << c.name;
+    EXPECT_EQ(Replay(before, log, since), text()) << c.name;
+    if (c.edits == 0) continue;
+    const MleEdit& last = *log.edit(log.revision());
+    EXPECT_EQ(last.at, c.last.at) << c.name;
+    EXPECT_EQ(last.removed, c.last.removed) << c.name;
+    EXPECT_EQ(last.inserted, c.last.inserted) << c.name;
+  }
+}
+
+TEST_F(MleEditorTest, TheLogKeepsTheLatestEditsOnly) {
+  const MleEditLog& log = editor.text().edits();
+  EXPECT_EQ(log.revision(), 0u);  // the empty text
+  EXPECT_TRUE(log.keepsSince(0));
+  for (std::uint64_t i = 0; i < MleEditLog::kKept; ++i)
+    editor.type("a");
+  EXPECT_TRUE(log.keepsSince(0));
+  EXPECT_EQ(Replay("", log, 0), text());
+  editor.type("b");
+  EXPECT_FALSE(log.keepsSince(0));
+  EXPECT_EQ(log.edit(1), nullptr);
+  EXPECT_TRUE(log.keepsSince(1));
+  EXPECT_EQ(Replay("a", log, 1), text());
+  EXPECT_EQ(log.edit(log.revision() + 1), nullptr);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ ULONG MleText::replace(IPT from, IPT to, std::string_view bytes) {
   size_t room = limit_ > kept ? limit_ - kept : 0;
   size_t n = std::min(bytes.size(), room);
   text_.replace(static_cast<size_t>(from), static_cast<size_t>(to - from), bytes.substr(0, n));
+  if (n > 0 || to > from) edits_.record(from, to - from, bytes.substr(0, n));
   IPT delta = static_cast<IPT>(n) - (to - from);
   auto move = [&](IPT p) { return p <= from ? p : p >= to ? p + delta : from; };
   anchor_ = move(anchor_);
@@ -40,7 +41,20 @@ ULONG MleText::replace(IPT from, IPT to, std::string_view bytes) {
 
 bool MleText::restore(const MleSnapshot& snapshot) {
   if (snapshot.text.size() > limit_) return false;
-  text_ = snapshot.text;
+  const std::string& to = snapshot.text;
+  if (text_ != to) {
+    // The bytes both texts start and end with stay; the edit is what lies between.
+    const auto shorter = static_cast<std::ptrdiff_t>(std::min(text_.size(), to.size()));
+    const auto prefix =
+        std::mismatch(text_.begin(), text_.begin() + shorter, to.begin()).first - text_.begin();
+    const auto suffix =
+        std::mismatch(text_.rbegin(), text_.rbegin() + (shorter - prefix), to.rbegin()).first -
+        text_.rbegin();
+    edits_.record(static_cast<IPT>(prefix), static_cast<IPT>(length() - prefix - suffix),
+                  std::string_view(to).substr(static_cast<size_t>(prefix),
+                                              to.size() - static_cast<size_t>(prefix + suffix)));
+  }
+  text_ = to;
   select(snapshot.anchor, snapshot.cursor);
   return true;
 }

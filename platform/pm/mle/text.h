@@ -1,11 +1,13 @@
 #pragma once
 // The text of an MLE: code page 437 bytes, a line break being one line-feed byte, with a
 // selection (anchor and cursor, equal when nothing is selected) and a text limit that the text
-// never exceeds: every insertion is cut to what fits.
+// never exceeds: every insertion is cut to what fits. Every change of the text enters its edit
+// log, through which a driver shows it.
 
 #include <string>
 #include <string_view>
 
+#include "platform/pm/mle/editlog.h"
 #include "platform/pm/pmmle.h"
 
 namespace pm {
@@ -21,6 +23,7 @@ class MleText {
   static constexpr ULONG kDefaultLimit = 4096;
 
   const std::string& text() const { return text_; }
+  const MleEditLog& edits() const { return edits_; }
   IPT length() const { return static_cast<IPT>(text_.size()); }
   IPT anchor() const { return anchor_; }
   IPT cursor() const { return cursor_; }
@@ -42,7 +45,8 @@ class MleText {
   ULONG replace(IPT from, IPT to, std::string_view bytes);
 
   MleSnapshot snapshot() const { return {text_, anchor_, cursor_}; }
-  // False, changing nothing, when the snapshot's text exceeds the limit.
+  // False, changing nothing, when the snapshot's text exceeds the limit. The log holds it as the
+  // one edit that turns the text into the snapshot's, so an undo of a typed byte is one byte.
   bool restore(const MleSnapshot& snapshot);
 
   // Positions for cursor movement.
@@ -55,6 +59,7 @@ class MleText {
   IPT clamp(IPT at) const;
 
   std::string text_;
+  MleEditLog edits_;
   IPT anchor_ = 0;
   IPT cursor_ = 0;
   ULONG limit_ = kDefaultLimit;
