@@ -80,6 +80,8 @@ class NotesMirror : public testing::Test {
     QMSG qmsg;
     while (WinPeekMsg(hab, &qmsg, NULLHANDLE, 0, 0, PM_REMOVE))
       WinDispatchMsg(hab, &qmsg);
+    // The queue is empty: where the program's pump would wait, the core tells the driver so.
+    pm::CurrentDriver().settled();
     QApplication::processEvents();
   }
 
