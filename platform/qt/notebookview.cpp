@@ -55,8 +55,6 @@ void DrawArrowButton(QPainter& p, const QPalette& palette, const QColor& border,
   p.drawPolygon(arrow);
 }
 
-// Clips the painter to where a part meets the paint region, false if nowhere: Qt draws a line
-// or a path clipped to a few rectangles much faster than to a region of many.
 // Clips the painter to where a part meets the paint region and returns the clip's bounds, empty
 // if nowhere: Qt draws a line or a path clipped to a few rectangles much faster than to many.
 QRect ClipToPart(QPainter& p, const QRegion& region, const QRect& part) {
