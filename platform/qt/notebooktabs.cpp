@@ -47,6 +47,12 @@ int TabsEnd(const NotebookTabs& layout) {
   return end;
 }
 
+QRect BackPage(const QRect& page, int tabsEnd, int step) {
+  const int x = tabsEnd + 6 * step;
+  if (x >= page.right()) return {};
+  return QRect(x, page.top() - 2 * step, page.right() - x, 2 * step);
+}
+
 QRect DrawnArea(const QRect& part) {
   if (part.isEmpty()) return {};  // a tab scrolled out of its row is not drawn
   return part.adjusted(-1, -1, 1, 3);
@@ -67,9 +73,10 @@ QRegion LayoutDifference(const NotebookTabs& before, const NotebookTabs& after, 
   unmatched(before, after);
   unmatched(after, before);
   if (TabsEnd(before) != TabsEnd(after)) {
-    // The back pages step up over the page's top edge from the row's end.
+    // The back pages following the nearer end cover those following the farther one.
     const int from = std::min(TabsEnd(before), TabsEnd(after));
-    differs += QRect(from, 0, size.width() - from, after.page.top() + 1);
+    for (int step = 1; step <= kBackPages; ++step)
+      differs += DrawnArea(BackPage(after.page, from, step));
   }
   return differs;
 }

@@ -46,13 +46,18 @@ NotebookTabs LayOutNotebook(HWND notebook, QSize size);
 // The right end of the row of card tabs and its arrows, where the back pages begin.
 int TabsEnd(const NotebookTabs& layout);
 
+// The back pages stepping up over the page's top edge to the right of the tabs, the nearest first.
+constexpr int kBackPages = 3;
+// One back page's edge strip (1 to kBackPages) for a row of tabs ending at tabsEnd; empty when
+// it has no room.
+QRect BackPage(const QRect& page, int tabsEnd, int step);
+
 // The pixels a part's drawing may touch: smoothed edges spill a pel over, and the top card's tab
 // opens into the page below it.
 QRect DrawnArea(const QRect& part);
 
-// Where two layouts of one widget look different: the tabs that differ, and the page's top edge
-// and the back pages when the row of tabs above them moved; everything when the page or the
-// buttons moved.
+// Where two layouts of one widget look different: the tabs that differ, and the back pages when
+// the row of tabs they follow ends elsewhere; everything when the page or the buttons moved.
 QRegion LayoutDifference(const NotebookTabs& before, const NotebookTabs& after, QSize size);
 
 }  // namespace pm::qt

@@ -55,6 +55,43 @@ void DrawArrowButton(QPainter& p, const QPalette& palette, const QColor& border,
   p.drawPolygon(arrow);
 }
 
+// Clips the painter to where a part meets the paint region and returns the clip's bounds, empty
+// if nowhere: Qt draws a line or a path clipped to a few rectangles much faster than to many.
+QRect ClipToPart(QPainter& p, const QRegion& region, const QRect& part) {
+  const QRegion area = region.intersected(DrawnArea(part));
+  if (!area.isEmpty()) p.setClipRegion(area);
+  return area.boundingRect();
+}
+
+// Qt's stroker walks the whole of a line however little of it the clip shows; cut to a little
+// beyond the clip (smoothing spills a pel), a rectangle or an upright line draws the same pixels
+// inside it.
+QRect CutToClip(const QRect& shape, const QRect& clip) {
+  return shape & clip.adjusted(-2, -2, 2, 2);
+}
+
+void DrawLineInClip(QPainter& p, QPoint from, QPoint to, const QRect& clip) {
+  const QRect cut = CutToClip(QRect(from, to), clip);
+  if (!cut.isEmpty()) p.drawLine(cut.topLeft(), cut.bottomRight());
+}
+
+// The line a label takes, centred in its rectangle, with two pels over for smoothing and accents:
+// the label draws nothing outside it, however much taller the rectangle is.
+QRect LabelLine(const QRect& label, int lineHeight) {
+  const int top = label.top() + (label.height() - lineHeight) / 2;
+  return QRect(label.left(), top - 2, label.width(), lineHeight + 4) & label;
+}
+
+// Draws a long part once for each rectangle of the region it meets, clipped to that rectangle:
+// a plain rectangle clip keeps Qt's smoothed lines on their fast path.
+template <typename Draw>
+void DrawInEachRect(QPainter& p, const QRegion& region, const QRect& part, Draw draw) {
+  for (const QRect& r : region.intersected(DrawnArea(part))) {
+    p.setClipRect(r);
+    draw(r);
+  }
+}
+
 }  // namespace
 
 NotebookView::NotebookView(HWND notebook, QWidget* parent) : QWidget(parent), notebook_(notebook) {
@@ -132,6 +169,8 @@ void NotebookView::paintEvent(QPaintEvent* event) {
   if (!fontSpec.empty())
     p.setFont(FontMapper::instance().fontFor(FontRequestFromNameSize(fontSpec)));
 
+  const int lineHeight = p.fontMetrics().height();
+
   QRect page = layout.page;
   // Back pages: the edges of the pages behind, stepping up over the page's top edge to the right
   // of the tabs.
@@ -139,22 +178,26 @@ void NotebookView::paintEvent(QPaintEvent* event) {
   QColor edge = QColor::fromRgbF((border.redF() + pageColor.redF()) / 2,
                                  (border.greenF() + pageColor.greenF()) / 2,
                                  (border.blueF() + pageColor.blueF()) / 2);
-  for (int i = 3; i >= 1; --i) {
-    int y = page.top() - 2 * i;
-    int x = tabsEnd + 6 * i;
-    if (x >= page.right() || !region.intersects(DrawnArea(QRect(x, y, page.right() - x, 2 * i))))
-      continue;
-    p.fillRect(QRect(x, y, page.right() - x, 2 * i), pageColor);
+  for (int step = kBackPages; step >= 1; --step) {
+    const QRect back = BackPage(page, tabsEnd, step);
+    if (back.isEmpty()) continue;
     p.setPen(edge);
-    p.drawLine(x, y, page.right() - 1, y);
-    p.drawLine(x, y, x, page.top());
+    DrawInEachRect(p, region, back, [&](const QRect& clip) {
+      p.fillRect(back & clip, pageColor);
+      DrawLineInClip(p, back.topLeft(), QPoint(page.right() - 1, back.top()), clip);
+      DrawLineInClip(p, back.topLeft(), QPoint(back.left(), page.top()), clip);
+    });
   }
   p.setPen(border);
   p.setBrush(pageColor);
-  if (region.intersects(DrawnArea(page))) p.drawRect(page.adjusted(0, 0, -1, -1));
+  DrawInEachRect(p, region, page, [&](const QRect& clip) {
+    const QRect cut = CutToClip(page.adjusted(0, 0, -1, -1), clip);
+    if (!cut.isEmpty()) p.drawRect(cut);
+  });
 
   for (const NotebookTab& tab : layout.tabs) {
-    if (!tab.shown || !region.intersects(DrawnArea(tab.rect))) continue;
+    const QRect clip = tab.shown ? ClipToPart(p, region, tab.rect) : QRect();
+    if (clip.isEmpty()) continue;
     ULONG bg = tab.major ? BKA_BACKGROUNDMAJORCOLORINDEX : BKA_BACKGROUNDMINORCOLORINDEX;
     ULONG fg = tab.major ? BKA_FOREGROUNDMAJORCOLORINDEX : BKA_FOREGROUNDMINORCOLORINDEX;
     QColor fill = slotColor(bg, pageColor);
@@ -165,8 +208,12 @@ void NotebookView::paintEvent(QPaintEvent* event) {
     // The top card's tab opens into its page.
     if (tab.current && !tab.major)
       p.fillRect(QRect(tab.rect.left() + 2, tab.rect.bottom(), tab.rect.width() - 4, 2), fill);
-    p.setPen(slotColor(fg, Qt::black));
-    p.drawText(tab.rect.adjusted(3, 1, -3, 0), Qt::AlignCenter | Qt::TextShowMnemonic, tab.text);
+    // A clip along the tab's edges needs no text laid out.
+    const QRect textRect = tab.rect.adjusted(3, 1, -3, 0);
+    if (clip.intersects(LabelLine(textRect, lineHeight))) {
+      p.setPen(slotColor(fg, Qt::black));
+      p.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, tab.text);
+    }
     if (tab.current && hasFocus() && !tab.major) {
       QPen dotted(slotColor(fg, Qt::black), 1, Qt::DotLine);
       p.setPen(dotted);
@@ -178,14 +225,14 @@ void NotebookView::paintEvent(QPaintEvent* event) {
   for (const NotebookArrows& row : {layout.majorArrows, layout.minorArrows}) {
     if (row.back.isEmpty()) continue;
     // Kept off the row above and below, as buttons of their own.
-    if (region.intersects(DrawnArea(row.back)))
+    if (!ClipToPart(p, region, row.back).isEmpty())
       DrawArrowButton(p, palette(), border, row.back.adjusted(0, 2, 0, -1), true, row.canBack);
-    if (region.intersects(DrawnArea(row.next)))
+    if (!ClipToPart(p, region, row.next).isEmpty())
       DrawArrowButton(p, palette(), border, row.next.adjusted(0, 2, 0, -1), false, row.canNext);
   }
-  if (region.intersects(DrawnArea(layout.backButton)))
+  if (!ClipToPart(p, region, layout.backButton).isEmpty())
     DrawArrowButton(p, palette(), border, layout.backButton, true, true);
-  if (region.intersects(DrawnArea(layout.nextButton)))
+  if (!ClipToPart(p, region, layout.nextButton).isEmpty())
     DrawArrowButton(p, palette(), border, layout.nextButton, false, true);
 }
 

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -150,6 +152,52 @@ TEST(PageTurn, IsOneRepaintShowingTheNewCardWithItsOwnNotes) {
       EXPECT_EQ(states->paintsOf(View()), 0u) << "a typed character";
       delete states;
     });
+  });
+}
+
+// The notebook as the screen shows it and as it draws when drawn whole, with the notes editor's
+// window over its page left out of both.
+std::pair<QImage, QImage> NotebookShownAndWhole() {
+  QWidget* window = View()->window();
+  const QPoint origin = View()->mapTo(window, QPoint(0, 0));
+  QImage shown = window->screen()
+                     ->grabWindow(window->winId())
+                     .toImage()
+                     .copy(QRect(origin, View()->size()))
+                     .convertToFormat(QImage::Format_RGB32);
+  QImage whole = View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QWidget* notes = WidgetOf(hwndMle);
+  const QRect over(notes->mapTo(window, QPoint(0, 0)) - origin, notes->size());
+  for (QImage* image : {&shown, &whole})
+    QPainter(image).fillRect(over, Qt::black);
+  return {shown, whole};
+}
+
+// A turn repaints only where the notebook changed, and that is everything that changed: across
+// letters the rows of card tabs, the letters' tabs and the back pages after the row.
+TEST(PageTurn, LeavesTheNotebookAsItLooksDrawnWhole) {
+  gui::GuiProgram program(kDeck);
+  program.run([&] {
+    ExpectCardShown("Adams", "Ann");
+    auto expectDrawnWhole = [](const std::string& turn) {
+      OnUi([&] {
+        const auto [shown, whole] = NotebookShownAndWhole();
+        EXPECT_TRUE(shown == whole) << "after the turn to " << turn;
+      });
+    };
+    for (const KeyTurn& step : kKeyTurns) {
+      gui::PressKey(step.key, step.modifiers);
+      ExpectCardShown(step.tab, step.notes);
+      expectDrawnWhole(step.tab);
+    }
+    for (const auto& [tab, card, notes] : {std::tuple{"~B", "Baker", "Beth"},
+                                           {"brown", "brown", "Jim"},
+                                           {"~C", "Cole", "Carla"},
+                                           {"~A", "Adams", "Ann"}}) {
+      ClickTab(tab);
+      ExpectCardShown(card, notes);
+      expectDrawnWhole(card);
+    }
   });
 }
 
