@@ -21,12 +21,9 @@ fail() {
 
 prefix="$work/prefix"
 datadir="$prefix/share/tessary-data"
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build/checkinstall -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARY_WERROR=ON \
-      -DTESSARY_TESTS=OFF "${launcher[@]}" -DCMAKE_INSTALL_PREFIX="$prefix" \
-      -DCMAKE_INSTALL_DATADIR=share/tessary-data >/dev/null
-cmake --build build/checkinstall -j4 >/dev/null
+# Unoptimised and without debug information: what is checked is the installation, and the default
+# build compiles the same code optimised.
+bash scripts/build.sh checkinstall -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
 cmake --install build/checkinstall >/dev/null
 
 desktop-file-validate "$datadir/applications/tessary.desktop"

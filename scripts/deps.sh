@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev)
+# A faster linker for the many test programs.
+packages+=(mold)
 # tessary-cards: its command line, JSON, its manual page; the test that reads its vCards back.
 packages+=(libcli11-dev nlohmann-json3-dev scdoc python3-vobject)
 # The Qt driver's icon (SVG) and Wayland desktops.
