@@ -306,10 +306,17 @@ void StartRecovery() {
 void NoteDispatchedMessage() {
   if (!R().ownLock) return;
   if (!DeckHasChanges()) {
+    // A load of notes marks the editor changed until the program clears the mark, which the
+    // editor hook may have seen.
+    R().debouncer.Cancel();
     if (!R().lastStored.empty()) DiscardRecoveryCopy();
     return;
   }
   R().debouncer.Touch();
+}
+
+bool RecoveryCopyPending() {
+  return R().debouncer.Pending();
 }
 
 void KeepRecoveryCopy() {

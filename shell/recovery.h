@@ -18,6 +18,8 @@ void StartRecovery();
 // After each message the main loop dispatched: a deck with changes moves the copy on, one
 // without (saved, or its changes dropped) loses it.
 void NoteDispatchedMessage();
+// Whether the copy is still to be brought up to date for a change.
+bool RecoveryCopyPending();
 // UM_RECOVERY_SNAPSHOT, and the close sequence before its question: the copy holds the deck as
 // it stands, or is removed when nothing has changed.
 void KeepRecoveryCopy();

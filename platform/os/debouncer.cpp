@@ -33,10 +33,17 @@ void Debouncer::Touch() {
 void Debouncer::Cancel() {
   {
     std::lock_guard lock(mutex_);
+    // Called after every message: waking the thread for nothing would wake the idle process.
+    if (!due_) return;
     due_.reset();
     latest_.reset();
   }
   changed_.notify_all();
+}
+
+bool Debouncer::Pending() {
+  std::lock_guard lock(mutex_);
+  return due_.has_value();
 }
 
 void Debouncer::Run() {

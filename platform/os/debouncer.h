@@ -27,6 +27,8 @@ class Debouncer {
   void Touch();
   // Nothing is pending any more.
   void Cancel();
+  // Whether the action is still to run for a Touch.
+  bool Pending();
 
  private:
   void Run();

@@ -89,6 +89,20 @@ TEST_F(Recovery, TheCopyAppearsAfterTheChangesAndGoesWithNo) {
   EXPECT_EQ(ReadBytes(deck), before);
 }
 
+TEST_F(Recovery, LoadingTheDeckAtTheStartLeavesNothingToWrite) {
+  // A copy still due would wake the idle program to find nothing to keep.
+  SetRecoveryDelays(3600 * 1000, 3600 * 1000);
+  s.run({deck}, [] {
+    EXPECT_EQ(NotesText(), "1 Oak Road");
+    Settle();
+    EXPECT_FALSE(RecoveryCopyPending());
+    PageForward();
+    Settle();
+    EXPECT_EQ(NotesText(), "b");
+    EXPECT_FALSE(RecoveryCopyPending());
+  });
+}
+
 TEST_F(Recovery, NothingIsWrittenWhileTheUserTypesButAllOfItWhenTheCloseQuestionIsAsked) {
   SetRecoveryDelays(3600 * 1000, 3600 * 1000);
   s.run({deck}, [this] {
