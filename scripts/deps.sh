@@ -23,8 +23,8 @@ packages+=(xvfb openbox xdotool dbus at-spi2-core python3-pyatspi)
 # The benchmark: a virtual display and a window manager, XTEST for its keys, DAMAGE for the end of
 # each action, and Xlib's XCB connection for the server's resource mask.
 [ "${1:-}" = "--bench" ] && packages+=(xvfb openbox libx11-dev libx11-xcb-dev libxtst-dev libxdamage-dev)
-# The fuzz targets: clang and its libFuzzer and sanitizer runtimes.
-[ "${1:-}" = "--fuzz" ] && packages+=(clang-14 libclang-rt-14-dev)
+# The ASan build and the fuzz targets built in it: clang and its libFuzzer and sanitizer runtimes.
+case "${1:-}" in --asan | --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;; esac
 
 missing=()
 for p in "${packages[@]}"; do

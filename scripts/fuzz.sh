@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets and runs each for SECONDS (default 60) with WORKERS processes (default
+# Builds the fuzz targets in the asan preset's tree, where CI's ASan stage has built them already,
+# and runs each for SECONDS (default 60) with WORKERS processes (default
 # 1, at most 2 on a shared machine), starting from the seeds in fuzz/corpus and what earlier runs
 # found in build/fuzz/corpus; as many targets run at once as the cores hold their workers.
 # Prints each target's executions and coverage; fails when a target finds a fault (the input is
@@ -10,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 workers="${2:-1}"
 bash scripts/deps.sh --fuzz
-bash scripts/build.sh fuzz
+bash scripts/build.sh asan-fuzz
 
 targets=(cardfile profile helplibrary)
 mkdir -p build/fuzz/crashes
@@ -19,7 +20,7 @@ parallel=()
 # Standard output is closed to the target: the card table's trace lines would only slow it.
 fuzz() {
   mkdir -p "build/fuzz/corpus/$1"
-  build/fuzz/fuzz/fuzz_"$1" -max_total_time="$seconds" "${parallel[@]}" -close_fd_mask=1 \
+  build/asan/fuzz/fuzz_"$1" -max_total_time="$seconds" "${parallel[@]}" -close_fd_mask=1 \
     -artifact_prefix=build/fuzz/crashes/"$1"- "build/fuzz/corpus/$1" "fuzz/corpus/$1" \
     >"build/fuzz/$1.log" 2>&1
 }

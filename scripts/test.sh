@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
-bash scripts/deps.sh
+deps=()
+[ "$preset" = asan ] && deps=(--asan)
+bash scripts/deps.sh "${deps[@]}"
 bash scripts/build.sh "$preset"
 export QT_QPA_PLATFORM=offscreen
 ctest --preset "$preset"

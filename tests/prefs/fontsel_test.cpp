@@ -171,9 +171,9 @@ TEST(FeatureFont, OtherFontsKeepTheSizeTheDialogGave) {
 
 TEST(FeatureFont, IsoComplianceDecidesTheWarning) {
   Scenario s;
-  const BYTE all =
+  constexpr BYTE all =
       FM_ISO_9515_640 | FM_ISO_9515_1024 | FM_ISO_9517_640 | FM_ISO_9517_1024 | FM_ISO_9518_640;
-  s.run({}, [all] {
+  s.run({}, [] {
     ReportFontIso("Failed Everywhere", all);
     ReportFontIso("Failed Somewhere", all & ~FM_ISO_9517_1024);
     EXPECT_EQ(ChooseFont(Font("Failed Everywhere", FATTR_FONTUSE_OUTLINE), Points(12)),

@@ -253,8 +253,9 @@ TEST_P(SaveFaults, EveryStepMeetingEveryErrorFailsCleanlyOrSavesWhole) {
     for (const auto& [error, errorName] : errors) {
       SCOPED_TRACE(std::string(StepName(step)) + " #" + std::to_string(occurrence) + " " +
                    errorName);
-      const int code =
-          InChild([&] { return SaveMeeting(existing, step, occurrence, error).refused; });
+      // Clang 14 cannot capture a structured binding, so the lambda copies it under its name.
+      const int code = InChild(
+          [&, error = error] { return SaveMeeting(existing, step, occurrence, error).refused; });
       EXPECT_NE(code, -1) << "the case did not hold";
       broken += code == -1 ? 1 : 0;
       ++cases;

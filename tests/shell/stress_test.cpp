@@ -24,7 +24,6 @@ namespace scenario {
 namespace {
 
 constexpr int kShortRun = 200;
-constexpr std::size_t kNotesLimit = 490;
 
 using Model = std::map<std::string, std::string>;  // tab text -> notes
 

@@ -87,6 +87,9 @@ TEST(PageSync, TheKeyboardGoesIntoTheNotesAndTurnsPagesFromThere) {
   Scenario s;
   WriteDeckFile(s.path("deck"), kDeck);
   s.run({s.path("deck")}, [] {
+    // The script starts once the program has its message queue, which may be before it has
+    // given the notebook the keyboard.
+    Settle();
     ASSERT_EQ(FocusWindow(), Notebook());
     TheUser().pressKey(VK_TAB);
     EXPECT_EQ(FocusWindow(), Notes());
