@@ -17,11 +17,15 @@
 
 #include "cards/cardfile.h"
 #include "platform/os/faulthook.h"
+#include "tests/support/savekinds.h"
 #include "tests/support/scratchdir.h"
 
 namespace {
 
+using tessary::testing::AllSaveKinds;
 using tessary::testing::ReadFileBytes;
+using tessary::testing::SaveKindName;
+using tessary::testing::SaveKindTest;
 using tessary::testing::ScratchDir;
 using tessary::testing::UserAttribute;
 using tessary::testing::WriteFileBytes;
@@ -58,21 +62,8 @@ bool NewVersionPlaced(const std::string& steps) {
   return false;
 }
 
-struct Kind {
-  const char* name;
-  bool existing;
-  bool named;  // replacement copies that have a name from the start
-};
-
-void PrintTo(const Kind& kind, std::ostream* os) {
-  *os << kind.name;
-}
-
-class SaveKilled : public ::testing::TestWithParam<Kind> {
+class SaveKilled : public SaveKindTest {
  protected:
-  void SetUp() override { os::ForceNamedReplacementFiles(GetParam().named); }
-  void TearDown() override { os::ForceNamedReplacementFiles(false); }
-
   ScratchDir dir_;
   std::string path_ = dir_.Path("deck.tsy");
 
@@ -149,11 +140,6 @@ TEST_P(SaveKilled, LeavesNothingOnceTheNextSaveHasRun) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Save, SaveKilled,
-                         ::testing::Values(Kind{"ExistingDeck", true, false},
-                                           Kind{"ExistingDeckNamedCopy", true, true},
-                                           Kind{"NewFile", false, false},
-                                           Kind{"NewFileNamedCopy", false, true}),
-                         [](const auto& kind) { return std::string(kind.param.name); });
+INSTANTIATE_TEST_SUITE_P(Save, SaveKilled, AllSaveKinds(), SaveKindName);
 
 }  // namespace

@@ -22,6 +22,7 @@
 
 #include "platform/os/faulthook.h"
 #include "resources/ids.h"
+#include "tests/support/savekinds.h"
 #include "tests/support/scenario.h"
 #include "tests/support/scratchdir.h"
 
@@ -29,6 +30,9 @@ namespace scenario {
 namespace {
 
 using os::FileStep;
+using tessary::testing::AllSaveKinds;
+using tessary::testing::SaveKindName;
+using tessary::testing::SaveKindTest;
 using tessary::testing::UserAttribute;
 using ::testing::ElementsAre;
 
@@ -218,21 +222,7 @@ bool MustRefuse(FileStep step) {
          step == FileStep::kRename || step == FileStep::kLinkNewFile;
 }
 
-struct Matrix {
-  const char* name;
-  bool existing;
-  bool named;  // replacement copies that have a name from the start
-};
-
-void PrintTo(const Matrix& kind, std::ostream* os) {
-  *os << kind.name;
-}
-
-class SaveFaults : public ::testing::TestWithParam<Matrix> {
- protected:
-  void SetUp() override { os::ForceNamedReplacementFiles(GetParam().named); }
-  void TearDown() override { os::ForceNamedReplacementFiles(false); }
-};
+class SaveFaults : public SaveKindTest {};
 
 TEST_P(SaveFaults, EveryStepMeetingEveryErrorFailsCleanlyOrSavesWhole) {
   const bool existing = GetParam().existing;
@@ -273,12 +263,7 @@ TEST_P(SaveFaults, EveryStepMeetingEveryErrorFailsCleanlyOrSavesWhole) {
               cases - refused - broken, broken);
 }
 
-INSTANTIATE_TEST_SUITE_P(Save, SaveFaults,
-                         ::testing::Values(Matrix{"ExistingDeck", true, false},
-                                           Matrix{"ExistingDeckNamedCopy", true, true},
-                                           Matrix{"NewFile", false, false},
-                                           Matrix{"NewFileNamedCopy", false, true}),
-                         [](const auto& matrix) { return std::string(matrix.param.name); });
+INSTANTIATE_TEST_SUITE_P(Save, SaveFaults, AllSaveKinds(), SaveKindName);
 
 }  // namespace
 }  // namespace scenario
