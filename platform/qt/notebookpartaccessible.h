@@ -22,6 +22,10 @@ class NotebookPartAccessible : public QAccessibleInterface, public QAccessibleAc
   QAccessibleInterface* childAt(int x, int y) const override;
   void setText(QAccessible::Text, const QString&) override {}
   QAccessible::State state() const override;
+  // A part has no parts of its own unless it says so (a row of tabs does).
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   void* interface_cast(QAccessible::InterfaceType type) override;
 
   QStringList actionNames() const override;

@@ -38,9 +38,6 @@ class NotebookTabAccessible : public NotebookPartAccessible {
   QRect rect() const override;
   QAccessible::State state() const override;
   QAccessibleInterface* parent() const override;
-  int childCount() const override { return 0; }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
  private:
   // The tab as laid out now; a tab with no page id when it is not shown.

@@ -26,9 +26,6 @@ class PageButtonAccessible : public NotebookPartAccessible {
   QRect rect() const override;
   QAccessible::State state() const override;
   QAccessibleInterface* parent() const override;
-  int childCount() const override { return 0; }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
  private:
   // The button in the widget's coordinates (empty while a row's arrows are not shown) and whether
