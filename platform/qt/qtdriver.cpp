@@ -17,7 +17,6 @@
 #include "platform/pm/gpi/nullmetrics.h"
 #include "platform/qt/accessiblefactory.h"
 #include "platform/qt/appicon.h"
-#include "platform/qt/benchprobe.h"
 #include "platform/qt/cp437.h"
 #include "platform/qt/displayprobe.h"
 #include "platform/qt/fontmapper.h"
@@ -63,7 +62,6 @@ bool QtDriver::connect(std::string& error) {
   InstallAccessibleFactory();
   pump_.attach(QAbstractEventDispatcher::instance());
   measureDesktop();
-  BenchProbe::InstallIfRequested();
   return true;
 }
 

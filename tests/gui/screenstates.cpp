@@ -20,8 +20,8 @@ ScreenStates::ScreenStates() : window_(WidgetOf(hwndFrame)) {
 
 void ScreenStates::start() {
   flushes.clear();
-  watcher_ = std::make_unique<pm::qt::FlushWatcher>(
-      [this](QWidget* window, const std::vector<QWidget*>& painted) {
+  watcher_ =
+      std::make_unique<FlushWatcher>([this](QWidget* window, const std::vector<QWidget*>& painted) {
         if (window == window_) flushes.push_back({shown(), painted});
       });
 }

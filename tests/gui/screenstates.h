@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/flushwatcher.h"
+#include "tests/gui/flushwatcher.h"
 
 namespace gui {
 
@@ -53,7 +53,7 @@ class ScreenStates {
   QWidget* window_;
   QRect notes_;
   std::vector<QRect> tabs_;  // every tab a look showed
-  std::unique_ptr<pm::qt::FlushWatcher> watcher_;
+  std::unique_ptr<FlushWatcher> watcher_;
 };
 
 }  // namespace gui

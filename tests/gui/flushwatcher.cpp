@@ -1,11 +1,11 @@
-#include "platform/qt/flushwatcher.h"
+#include "tests/gui/flushwatcher.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
-namespace pm::qt {
+namespace gui {
 
 namespace {
 
@@ -60,4 +60,4 @@ void FlushWatcher::deliverAsPass(QObject* watched, QEvent* event, QWidget* windo
   if (!painted.empty()) flushed_(window, painted);
 }
 
-}  // namespace pm::qt
+}  // namespace gui

@@ -1,9 +1,8 @@
 #pragma once
 // Tells when a top-level window's repaint has reached the screen, with the widgets it painted:
-// the states a user can see, for the benchmark's counts and the tests that look at every one of
-// them. Qt repaints a window in one pass over its backing store (an update request, or an expose
-// of the window) and flushes it at the pass's end; a paint outside such a pass counts as a pass
-// of its own.
+// the states a user can see, for the tests that look at every one of them. Qt repaints a window in
+// one pass over its backing store (an update request, or an expose of the window) and flushes it at
+// the pass's end; a paint outside such a pass counts as a pass of its own.
 
 #include <QObject>
 #include <functional>
@@ -11,7 +10,7 @@
 
 class QWidget;
 
-namespace pm::qt {
+namespace gui {
 
 class FlushWatcher : public QObject {
  public:
@@ -35,4 +34,4 @@ class FlushWatcher : public QObject {
   std::vector<QWidget*> painted_;
 };
 
-}  // namespace pm::qt
+}  // namespace gui
