@@ -57,7 +57,7 @@ bool QtDriver::connect(std::string& error) {
     app_ = std::make_unique<QApplication>(argc_, argv_.data());
   }
   QGuiApplication::setDesktopFileName(QStringLiteral("tessary"));
-  QApplication::setWindowIcon(AppIcon());
+  SetAppIconOnceDrawn();
   QApplication::setQuitOnLastWindowClosed(false);
   InstallAccessibleFactory();
   pump_.attach(QAbstractEventDispatcher::instance());
