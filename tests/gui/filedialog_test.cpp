@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractProxyModel>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -112,6 +113,31 @@ TEST(FileDialog, EveryStateOfOpeningADeckShowsACardWithItsOwnNotes) {
       EXPECT_FALSE(states->flushes.empty());
       delete states;
     });
+  });
+}
+
+// The dialog is put away with the list of matching names still open under the name typed: the
+// keys go to the main window all the same, not to the list.
+TEST(FileDialog, AfterADeckIsChosenWithTheListOfNamesOpenTheKeysReachTheMainWindow) {
+  gui::GuiProgram program(gui::Deck{{"Adams", "Ann"}});
+  gui::WriteDeckFile((program.folder() / "other.tcf").string(), {{"Zeller", "Zoe"}});
+  std::filesystem::current_path(program.folder());
+  program.run([&] {
+    gui::PressKey(Qt::Key_F, Qt::AltModifier);
+    WaitUntil([] { return gui::OpenMenu() != nullptr; }, "File menu");
+    gui::PressKey(Qt::Key_O);
+    WaitUntil([] { return qobject_cast<QLineEdit*>(gui::FocusWidget()) != nullptr; },
+              "the keyboard in the file name");
+    gui::PressKey(Qt::Key_A, Qt::ControlModifier);
+    gui::TypeText("oth");
+    WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }, "the list of names");
+    gui::TypeText("er.tcf");
+    gui::PressKey(Qt::Key_Return);
+    WaitUntil([] { return gui::TopTab() == "Zeller"; }, "the other deck opened");
+    gui::PressKey(Qt::Key_Tab);
+    WaitUntil([] { return gui::FocusWidget() == gui::WidgetOf(hwndMle); }, "the notes");
+    gui::TypeText("x");
+    WaitUntil([] { return gui::ShownNotes() == "xZoe"; }, "typed into the notes");
   });
 }
 
