@@ -36,6 +36,16 @@ std::vector<std::string> CardTabs() {
   return tabs;
 }
 
+// File, Open from the keyboard, up to the file name field with its text selected.
+void OpenWithTheNameSelected() {
+  gui::PressKey(Qt::Key_F, Qt::AltModifier);
+  WaitUntil([] { return gui::OpenMenu() != nullptr; }, "File menu");
+  gui::PressKey(Qt::Key_O);
+  WaitUntil([] { return qobject_cast<QLineEdit*>(gui::FocusWidget()) != nullptr; },
+            "the keyboard in the file name");
+  gui::PressKey(Qt::Key_A, Qt::ControlModifier);
+}
+
 TEST(FileDialog, OpenOffersTypedFilesAndOpensTheNameTyped) {
   gui::GuiProgram program(gui::Deck{{"Adams", "Ann"}});
   // A second card file (tagged with its type as every save is) and an untagged file beside it.
@@ -96,12 +106,7 @@ TEST(FileDialog, EveryStateOfOpeningADeckShowsACardWithItsOwnNotes) {
     cardShown("Adams", "Ann");
     gui::ScreenStates* states = nullptr;
     OnUi([&] { states = new gui::ScreenStates; });
-    gui::PressKey(Qt::Key_F, Qt::AltModifier);
-    WaitUntil([] { return gui::OpenMenu() != nullptr; }, "File menu");
-    gui::PressKey(Qt::Key_O);
-    WaitUntil([] { return qobject_cast<QLineEdit*>(gui::FocusWidget()) != nullptr; },
-              "the keyboard in the file name");
-    gui::PressKey(Qt::Key_A, Qt::ControlModifier);
+    OpenWithTheNameSelected();
     gui::TypeText("other.tcf");
     const gui::Look before = gui::AskUi<gui::Look>([&] { return states->look("Adams"); });
     OnUi([&] { states->start(); });
@@ -123,12 +128,7 @@ TEST(FileDialog, AfterADeckIsChosenWithTheListOfNamesOpenTheKeysReachTheMainWind
   gui::WriteDeckFile((program.folder() / "other.tcf").string(), {{"Zeller", "Zoe"}});
   std::filesystem::current_path(program.folder());
   program.run([&] {
-    gui::PressKey(Qt::Key_F, Qt::AltModifier);
-    WaitUntil([] { return gui::OpenMenu() != nullptr; }, "File menu");
-    gui::PressKey(Qt::Key_O);
-    WaitUntil([] { return qobject_cast<QLineEdit*>(gui::FocusWidget()) != nullptr; },
-              "the keyboard in the file name");
-    gui::PressKey(Qt::Key_A, Qt::ControlModifier);
+    OpenWithTheNameSelected();
     gui::TypeText("oth");
     WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }, "the list of names");
     gui::TypeText("er.tcf");
