@@ -1,8 +1,13 @@
 #include "platform/qt/appicon.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -60,6 +65,21 @@ class AppIconEngine : public QIconEngine {
   QPixmap image_;  // the scalable image at its own size
 };
 
+// Waits for the first window's first exposure; the icon is set after its paint, which Qt does
+// while it handles the exposure.
+class IconAfterFirstExpose : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && qobject_cast<QWindow*>(watched) != nullptr) {
+      QCoreApplication::instance()->removeEventFilter(this);
+      QTimer::singleShot(0, QCoreApplication::instance(),
+                         [] { QApplication::setWindowIcon(AppIcon()); });
+      deleteLater();
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 QIcon AppIcon() {
@@ -77,6 +97,11 @@ QIcon AppIcon() {
     return QIcon();
   }();
   return icon;
+}
+
+void SetAppIconOnceDrawn() {
+  if (!QApplication::windowIcon().isNull()) return;
+  QCoreApplication::instance()->installEventFilter(new IconAfterFirstExpose);
 }
 
 }  // namespace pm::qt

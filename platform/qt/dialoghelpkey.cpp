@@ -7,7 +7,8 @@ namespace pm::qt {
 bool DialogHelpKey::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+    if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier &&
+        static_cast<QWidget*>(parent())->isActiveWindow()) {
       if (event->type() == QEvent::KeyPress) help_();
       event->accept();
       return true;

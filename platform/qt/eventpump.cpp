@@ -6,8 +6,9 @@
 
 namespace pm::qt {
 
-void EventPump::pump(std::chrono::milliseconds maxWait) {
+void EventPump::pump(std::chrono::milliseconds maxWait, const std::function<void()>& delivered) {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (delivered) delivered();
   if (woken_.exchange(false) || maxWait.count() <= 0) return;
   QAbstractEventDispatcher* dispatcher = dispatcher_.load();
   if (dispatcher == nullptr) return;

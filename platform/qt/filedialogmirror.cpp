@@ -70,11 +70,7 @@ FileDialogMirror::FileDialogMirror(HWND hwnd, MirrorHost& host) : WindowMirror(h
       QObject::connect(box, &QDialogButtonBox::helpRequested, dialog_,
                        [hwnd] { post::FileDialogHelp(hwnd); });
     }
-    qApp->installEventFilter(new DialogHelpKey(
-        [this, hwnd] {
-          if (dialog_->isActiveWindow()) post::FileDialogHelp(hwnd);
-        },
-        dialog_));
+    qApp->installEventFilter(new DialogHelpKey([hwnd] { post::FileDialogHelp(hwnd); }, dialog_));
   }
   QObject::connect(dialog_, &QFileDialog::fileSelected, dialog_, [this, hwnd](const QString& file) {
     answered_ = true;

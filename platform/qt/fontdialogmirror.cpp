@@ -37,11 +37,7 @@ FontDialogMirror::FontDialogMirror(HWND hwnd, MirrorHost& host) : WindowMirror(h
       QObject::connect(box, &QDialogButtonBox::helpRequested, dialog_,
                        [hwnd] { post::FontDialogHelp(hwnd); });
     }
-    qApp->installEventFilter(new DialogHelpKey(
-        [this, hwnd] {
-          if (dialog_->isActiveWindow()) post::FontDialogHelp(hwnd);
-        },
-        dialog_));
+    qApp->installEventFilter(new DialogHelpKey([hwnd] { post::FontDialogHelp(hwnd); }, dialog_));
   }
   QObject::connect(dialog_, &QFontDialog::fontSelected, dialog_, [this, hwnd](const QFont& font) {
     answered_ = true;

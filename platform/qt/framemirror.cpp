@@ -2,7 +2,6 @@
 
 #include "platform/driver/actions.h"
 #include "platform/driver/driver.h"
-#include "platform/qt/appicon.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/keyforwarder.h"
 #include "platform/qt/mirrorhost.h"
@@ -19,7 +18,6 @@ FrameMirror::FrameMirror(HWND hwnd, MirrorHost& host) : WindowMirror(hwnd, host)
     if (parent == nullptr) parent = host.mainWindow();
   }
   window_ = new FrameWidget(hwnd, parent, dialog_);
-  window_->setWindowIcon(AppIcon());
   window_->installEventFilter(&KeyForwarder::instance());
   window_->onActivated([hwnd] { post::Activate(hwnd); });
 }

@@ -10,7 +10,6 @@
 
 #include "platform/driver/actions.h"
 #include "platform/driver/driver.h"
-#include "platform/qt/appicon.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/cp437.h"
 #include "platform/qt/helphtml.h"
@@ -44,10 +43,12 @@ class HelpFrame : public QWidget {
 
 }  // namespace
 
-HelpWindowMirror::HelpWindowMirror(HWND hwnd, MirrorHost& host) : WindowMirror(hwnd, host) {
+HelpWindowMirror::HelpWindowMirror(HWND hwnd, MirrorHost& host) : WindowMirror(hwnd, host) {}
+
+void HelpWindowMirror::build() {
+  const HWND hwnd = this->hwnd();
   window_ = new HelpFrame(hwnd);
   window_->setObjectName(QStringLiteral("helpWindow"));
-  window_->setWindowIcon(AppIcon());
   // Whether it takes the keyboard when shown is the core's choice (its active window).
   window_->setAttribute(Qt::WA_ShowWithoutActivating);
   window_->resize(520, 440);
@@ -81,6 +82,12 @@ HelpWindowMirror::HelpWindowMirror(HWND hwnd, MirrorHost& host) : WindowMirror(h
 void HelpWindowMirror::sync(unsigned changes) {
   const HelpWindow* help = view::HelpWindowOf(hwnd());
   if (help == nullptr) return;
+  const bool visible = (view::StyleOf(hwnd()) & WS_VISIBLE) != 0;
+  if (window_ == nullptr) {
+    if (!visible) return;
+    build();
+    changes = ~0u;
+  }
   window_->setWindowTitle(Cp437::instance().toUnicode(help->title()));
   Page now{help->view(), help->panel()};
   if (now != last_) {
@@ -103,7 +110,6 @@ void HelpWindowMirror::sync(unsigned changes) {
   }
   backButton_->setEnabled(help->canGoBack());
   forwardButton_->setEnabled(help->canGoForward());
-  bool visible = (view::StyleOf(hwnd()) & WS_VISIBLE) != 0;
   if ((changes & kChangeVisibility) && visible != window_->isVisible())
     window_->setVisible(visible);
   if ((changes & (kChangeVisibility | kChangeOrder)) && visible) {

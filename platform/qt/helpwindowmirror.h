@@ -19,6 +19,10 @@ class HelpWindowMirror : public WindowMirror {
   void sync(unsigned changes) override;
 
  private:
+  // The window is made when it is first shown: most sessions never open help, and its widgets
+  // would cost the start-up a millisecond.
+  void build();
+
   struct Page {
     HelpView view = HelpView::kNothing;
     const HelpPanel* panel = nullptr;

@@ -11,7 +11,6 @@
 #include "platform/driver/actions.h"
 #include "platform/driver/driver.h"
 #include "platform/driver/view.h"
-#include "platform/qt/appicon.h"
 #include "platform/qt/coreview.h"
 #include "platform/qt/cp437.h"
 #include "platform/qt/keyforwarder.h"
@@ -59,7 +58,6 @@ MessageBoxMirror::MessageBoxMirror(HWND hwnd, MirrorHost& host) : WindowMirror(h
   dialog_ = new BoxDialog(hwnd, parent);
   dialog_->setObjectName(QStringLiteral("messageBox"));
   dialog_->setWindowModality(Qt::ApplicationModal);
-  dialog_->setWindowIcon(AppIcon());
   dialog_->installEventFilter(&KeyForwarder::instance());
   if (box == nullptr) return;
   dialog_->setWindowTitle(Cp437::instance().toUnicode(box->caption()));

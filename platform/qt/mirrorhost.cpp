@@ -1,5 +1,6 @@
 #include "platform/qt/mirrorhost.h"
 
+#include <QApplication>
 #include <algorithm>
 
 #include "platform/driver/driver.h"
@@ -27,6 +28,17 @@ bool Inside(const QWidget* widget, const QWidget* ancestor) {
   return false;
 }
 
+// A popup of a window (a completer's list, a combo box's) stays open and keeps the keyboard
+// grabbed when the window is only hidden, and the keys would then reach no window at all.
+void ClosePopupsOf(const QWidget* window) {
+  while (QWidget* popup = QApplication::activePopupWidget()) {
+    const QWidget* owner =
+        popup->focusProxy() != nullptr ? popup->focusProxy() : popup->parentWidget();
+    if (owner == nullptr || owner->window() != window) return;
+    popup->close();
+  }
+}
+
 }  // namespace
 
 void MirrorHost::discard(HWND hwnd) {
@@ -40,7 +52,15 @@ void MirrorHost::discard(HWND hwnd) {
     else
       ++m;
   }
-  delete widget;
+  if (widget != nullptr && widget->isWindow()) {
+    // What the mirror connected to the window goes with the mirror.
+    QObject::disconnect(widget, nullptr, widget, nullptr);
+    ClosePopupsOf(widget);
+    widget->hide();
+    retired_.emplace_back(widget);
+  } else {
+    delete widget;
+  }
 }
 
 void MirrorHost::clear() {
@@ -48,6 +68,14 @@ void MirrorHost::clear() {
     discard(mirrors_.begin()->first);
   pending_.clear();
   order_.clear();
+  deleteRetired();
+}
+
+void MirrorHost::deleteRetired() {
+  std::vector<QPointer<QWidget>> retired = std::move(retired_);
+  retired_.clear();
+  for (const QPointer<QWidget>& window : retired)
+    delete window.data();
 }
 
 void MirrorHost::created(HWND hwnd) {

@@ -3,6 +3,7 @@
 // to apply. The core reports changes from inside window procedures; they are gathered here and
 // applied at the next flush (each pump), so widgets change only between window procedures.
 
+#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -24,6 +25,9 @@ class MirrorHost {
   void changed(HWND hwnd, unsigned changes);
   void flush();
   void clear();
+  // Deletes the windows put away since the last call; the driver calls it once what the core's
+  // last action changed has been drawn.
+  void deleteRetired();
   // Whether there are changes flush() has still to apply.
   bool pending() const { return !order_.empty() || !pending_.empty(); }
 
@@ -41,13 +45,16 @@ class MirrorHost {
  private:
   void make(HWND hwnd);
   // Forgets the window's mirror and those whose widgets lie inside its widget, and deletes the
-  // widget (Qt deletes the ones inside with it).
+  // widget (Qt deletes the ones inside with it). A window is hidden at once and deleted later:
+  // Qt's file dialog writes its settings to a file as it goes, which would hold up the drawing
+  // of what the dialog's answer changes.
   void discard(HWND hwnd);
   void syncFocus();
 
   std::map<HWND, std::unique_ptr<WindowMirror>> mirrors_;
   std::map<HWND, unsigned> pending_;
-  std::vector<HWND> order_;  // windows created and not yet made, in creation order
+  std::vector<HWND> order_;                 // windows created and not yet made, in creation order
+  std::vector<QPointer<QWidget>> retired_;  // hidden windows waiting to be deleted
   bool flushing_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/driver/input.h"
 #include "platform/pm/gpi/nullmetrics.h"
@@ -57,7 +58,7 @@ bool QtDriver::connect(std::string& error) {
     app_ = std::make_unique<QApplication>(argc_, argv_.data());
   }
   QGuiApplication::setDesktopFileName(QStringLiteral("tessary"));
-  QApplication::setWindowIcon(AppIcon());
+  SetAppIconOnceDrawn();
   QApplication::setQuitOnLastWindowClosed(false);
   InstallAccessibleFactory();
   pump_.attach(QAbstractEventDispatcher::instance());
@@ -110,6 +111,7 @@ void QtDriver::flush() {
 
 void QtDriver::settled() {
   flush();
+  settledSincePump_ = true;
 }
 
 void QtDriver::pump(std::chrono::milliseconds maxWait) {
@@ -126,7 +128,11 @@ void QtDriver::pump(std::chrono::milliseconds maxWait) {
       maxWait = std::min(maxWait, std::chrono::ceil<std::chrono::milliseconds>(left));
     }
   }
-  pump_.pump(maxWait);
+  pump_.pump(maxWait, [this] {
+    if (!std::exchange(settledSincePump_, false)) return;
+    // The windows an action put away go once what it changed is on the screen.
+    mirrors_.deleteRetired();
+  });
 }
 
 FrameMetrics QtDriver::frameMetrics() {

@@ -74,6 +74,7 @@ class QtDriver : public Driver {
   std::vector<HWND> popupsToOpen_;
   // Since when changes have waited for the core to settle; unset while none wait.
   std::optional<std::chrono::steady_clock::time_point> waitingSince_;
+  bool settledSincePump_ = false;  // the core settled and its changes were applied
   // Taken on the UI thread at connect, read on any thread.
   std::atomic<LONG> screenCx_{1024}, screenCy_{768}, dpi_{96};
   std::atomic<LONG> minMaxCx_{24}, minMaxCy_{20}, cellCx_{8}, cellCy_{16}, menuBarCy_{20};

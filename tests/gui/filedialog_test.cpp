@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractProxyModel>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -33,6 +34,16 @@ std::vector<std::string> CardTabs() {
   for (const pm::NotebookPage& page : pm::FindNotebook(hwndNotebook)->pages().pages())
     if (page.style & BKA_MINOR) tabs.push_back(page.tabText);
   return tabs;
+}
+
+// File, Open from the keyboard, up to the file name field with its text selected.
+void OpenWithTheNameSelected() {
+  gui::PressKey(Qt::Key_F, Qt::AltModifier);
+  WaitUntil([] { return gui::OpenMenu() != nullptr; }, "File menu");
+  gui::PressKey(Qt::Key_O);
+  WaitUntil([] { return qobject_cast<QLineEdit*>(gui::FocusWidget()) != nullptr; },
+            "the keyboard in the file name");
+  gui::PressKey(Qt::Key_A, Qt::ControlModifier);
 }
 
 TEST(FileDialog, OpenOffersTypedFilesAndOpensTheNameTyped) {
@@ -95,12 +106,7 @@ TEST(FileDialog, EveryStateOfOpeningADeckShowsACardWithItsOwnNotes) {
     cardShown("Adams", "Ann");
     gui::ScreenStates* states = nullptr;
     OnUi([&] { states = new gui::ScreenStates; });
-    gui::PressKey(Qt::Key_F, Qt::AltModifier);
-    WaitUntil([] { return gui::OpenMenu() != nullptr; }, "File menu");
-    gui::PressKey(Qt::Key_O);
-    WaitUntil([] { return qobject_cast<QLineEdit*>(gui::FocusWidget()) != nullptr; },
-              "the keyboard in the file name");
-    gui::PressKey(Qt::Key_A, Qt::ControlModifier);
+    OpenWithTheNameSelected();
     gui::TypeText("other.tcf");
     const gui::Look before = gui::AskUi<gui::Look>([&] { return states->look("Adams"); });
     OnUi([&] { states->start(); });
@@ -112,6 +118,26 @@ TEST(FileDialog, EveryStateOfOpeningADeckShowsACardWithItsOwnNotes) {
       EXPECT_FALSE(states->flushes.empty());
       delete states;
     });
+  });
+}
+
+// The dialog is put away with the list of matching names still open under the name typed: the
+// keys go to the main window all the same, not to the list.
+TEST(FileDialog, AfterADeckIsChosenWithTheListOfNamesOpenTheKeysReachTheMainWindow) {
+  gui::GuiProgram program(gui::Deck{{"Adams", "Ann"}});
+  gui::WriteDeckFile((program.folder() / "other.tcf").string(), {{"Zeller", "Zoe"}});
+  std::filesystem::current_path(program.folder());
+  program.run([&] {
+    OpenWithTheNameSelected();
+    gui::TypeText("oth");
+    WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }, "the list of names");
+    gui::TypeText("er.tcf");
+    gui::PressKey(Qt::Key_Return);
+    WaitUntil([] { return gui::TopTab() == "Zeller"; }, "the other deck opened");
+    gui::PressKey(Qt::Key_Tab);
+    WaitUntil([] { return gui::FocusWidget() == gui::WidgetOf(hwndMle); }, "the notes");
+    gui::TypeText("x");
+    WaitUntil([] { return gui::ShownNotes() == "xZoe"; }, "typed into the notes");
   });
 }
 

@@ -122,4 +122,21 @@ TEST(HelpWindow, AskedForFromTheMainWindowItTakesTheKeyboard) {
   });
 }
 
+// The icon comes once the main window is drawn, and the help window, made only when help is first
+// asked for, has it too.
+TEST(HelpWindow, TheMainWindowOnceDrawnAndTheHelpWindowCarryTheProgramsIcon) {
+  const auto carriesIcon = [](QWidget* window) {
+    const QIcon icon = window->windowIcon();
+    return !icon.isNull() && icon.availableSizes().contains(QSize(48, 48));
+  };
+  gui::GuiProgram program(gui::Deck{{"Adams", "Ann"}});
+  program.run([&] {
+    WaitUntil([&] { return carriesIcon(gui::WidgetOf(hwndFrame)); }, "the main window's icon");
+    WaitUntil([] { return WinQueryFocus(HWND_DESKTOP) == hwndNotebook; }, "keys in the notebook");
+    gui::PressKey(Qt::Key_F1);
+    WaitUntil([] { return HelpWindow() != nullptr && !Heading().isEmpty(); }, "help shown");
+    EXPECT_TRUE(gui::AskUi<bool>([&] { return carriesIcon(HelpWindow()); }));
+  });
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // the windows waiting to be painted, and what the thread is doing, for the dispatch gate and for
 // the test automation's idle check. Guarded by the window system's lock.
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -45,8 +46,9 @@ class MessageQueue {
   QueueState state = QueueState::kRunning;
 
   int dispatchDepth = 0;
-  std::vector<int> gateHolds;               // by dispatch depth
-  std::vector<std::thread::id> servingFor;  // senders whose sends this thread is running
+  std::vector<int> gateHolds;                          // by dispatch depth
+  std::vector<std::thread::id> servingFor;             // senders whose sends this thread is running
+  std::chrono::steady_clock::time_point driverPumped;  // the UI thread's last pass of the driver
 };
 
 }  // namespace pm

@@ -64,7 +64,8 @@ bool OthersAtWork(const MessageQueue& ui) {
   return false;
 }
 
-void PumpDriver(Lock& lock, std::chrono::milliseconds wait, bool settled) {
+void PumpDriver(Lock& lock, MessageQueue& queue, std::chrono::milliseconds wait, bool settled) {
+  queue.driverPumped = std::chrono::steady_clock::now();
   Sys().flushChanges(lock);
   if (settled && Sys().unsettled) {
     // What a mirror reads may change the state again; a few rounds show where it ends.
@@ -81,6 +82,25 @@ void PumpDriver(Lock& lock, std::chrono::milliseconds wait, bool settled) {
   CurrentDriver().pump(wait);
   lock.lock();
   Sys().flushChanges(lock);
+}
+
+// While another thread is in the middle of an action its sends to the UI thread come one after
+// another, and a pass through the driver's event loop for each costs more than the send itself:
+// the UI thread waits a moment for the next one instead, and still lets the driver run this often.
+constexpr auto kNextSendWait = std::chrono::milliseconds(2);
+constexpr auto kLongestWithoutDriver = std::chrono::milliseconds(8);
+
+// True when a send or a message came for the UI thread while it waited without the driver.
+bool AwaitWorkDuringOthersAction(Lock& lock, MessageQueue& queue,
+                                 std::optional<std::chrono::steady_clock::time_point> deadline) {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - queue.driverPumped >= kLongestWithoutDriver || !OthersAtWork(queue)) return false;
+  auto until = std::min(now + kNextSendWait, queue.driverPumped + kLongestWithoutDriver);
+  if (deadline) until = std::min(until, *deadline);
+  const auto workCame = [&] { return !queue.sends.empty() || MayTakePosted(queue); };
+  os::BlockedScope blocked;
+  queue.cv.wait_until(lock, until, [&] { return workCame() || !OthersAtWork(queue); });
+  return workCame();
 }
 
 }  // namespace
@@ -143,6 +163,11 @@ void WaitForWork(Lock& lock, MessageQueue& queue, QueueState state,
                  std::optional<std::chrono::steady_clock::time_point> deadline, bool pumpDriver) {
   queue.state = state;
   Sys().bump();
+  if (pumpDriver && AwaitWorkDuringOthersAction(lock, queue, deadline)) {
+    queue.state = QueueState::kRunning;
+    Sys().bump();
+    return;
+  }
   if (pumpDriver) {
     auto wait = kNoDeadline;
     if (deadline) {
@@ -150,7 +175,7 @@ void WaitForWork(Lock& lock, MessageQueue& queue, QueueState state,
           *deadline - std::chrono::steady_clock::now());
       wait = std::clamp(left, std::chrono::milliseconds(0), kNoDeadline);
     }
-    PumpDriver(lock, wait, !OthersAtWork(queue));
+    PumpDriver(lock, queue, wait, !OthersAtWork(queue));
   } else {
     // This thread's part of an action may have been what kept the UI thread from settling.
     MessageQueue* ui = Sys().uiQueue();
@@ -169,7 +194,7 @@ void WaitForWork(Lock& lock, MessageQueue& queue, QueueState state,
 std::optional<QMSG> Retrieve(Lock& lock, MessageQueue& queue, HWND filter, ULONG first, ULONG last,
                              bool remove, bool block, bool returnAfterWork) {
   ReleaseGateHolds(lock, queue, queue.dispatchDepth);
-  if (queue.isUi) PumpDriver(lock, std::chrono::milliseconds(0), false);
+  if (queue.isUi) PumpDriver(lock, queue, std::chrono::milliseconds(0), false);
   for (;;) {
     bool served = !queue.sends.empty();
     ServeSends(lock, queue);
