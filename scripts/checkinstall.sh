@@ -22,8 +22,9 @@ fail() {
 prefix="$work/prefix"
 datadir="$prefix/share/tessary-data"
 # Unoptimised and without debug information: what is checked is the installation, and the default
-# build compiles the same code optimised.
-bash scripts/build.sh checkinstall -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
+# build compiles the same code optimised. At the lowest priority, so that CI can build it alongside
+# its other stages on the cores they leave idle.
+nice -n 19 bash scripts/build.sh checkinstall -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
 cmake --install build/checkinstall >/dev/null
 
 desktop-file-validate "$datadir/applications/tessary.desktop"
