@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "platform/driver/input.h"
 #include "platform/null/nulldriver.h"
 #include "platform/pm/message/modalloop.h"
+#include "platform/pm/system/system.h"
 #include "tests/pm/support/recorder.h"
 #include "tests/pm/support/recordingfixture.h"
 #include "tests/pm/support/threads.h"
@@ -322,3 +325,33 @@ TEST_F(Messaging, HandlesThatAreNotWindowsGetZero) {
 }
 
 }  // namespace
+
+// A thread waiting for its answer first spins without the lock; a wake-up that comes after the
+// spin has given up, while the thread is taking the lock back, must still count, or the thread
+// would sleep through it.
+TEST(WakeSpin, AWakeUpWhileTheLockIsTakenBackIsNotLost) {
+  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "no spinning on one core";
+  pm::MessageQueue queue;
+  int late = 0;
+  for (int attempt = 0; attempt < 200 && late < 5; ++attempt) {
+    bool spinnerBack = false;  // these two under the window system's lock
+    bool wokenLate = false;
+    pm::Lock lock(pm::Sys().mutex);
+    std::thread waker([&] {
+      pm::Lock held(pm::Sys().mutex);  // taken while the spinner is without it, or after
+      if (spinnerBack) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the spin gives up meanwhile
+      pm::Sys().wakeQueue(queue);
+      wokenLate = true;
+    });
+    const bool woken = pm::SpinForWake(lock, queue);
+    spinnerBack = true;
+    const bool wasLate = wokenLate;
+    lock.unlock();
+    waker.join();
+    if (!wasLate) continue;
+    ++late;
+    EXPECT_TRUE(woken) << "attempt " << attempt;
+  }
+  EXPECT_GT(late, 0) << "the wake-up never came while the lock was being taken back";
+}

@@ -3,6 +3,7 @@
 // the windows waiting to be painted, and what the thread is doing, for the dispatch gate and for
 // the test automation's idle check. Guarded by the window system's lock.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -43,6 +44,8 @@ class MessageQueue {
   std::deque<std::shared_ptr<PendingSend>> sends;
   std::set<std::pair<ULONG, HWND>> invalid;  // windows to paint, in creation order
   std::condition_variable cv;
+  // Moves on with every notify of cv, so that a thread can wait for a wake-up without the lock.
+  std::atomic<unsigned> wakeups{0};
   QueueState state = QueueState::kRunning;
 
   int dispatchDepth = 0;

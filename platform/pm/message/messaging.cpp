@@ -109,7 +109,7 @@ MRESULT SendLocked(Lock& lock, HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       if (send->done) break;
       me->state = QueueState::kWaitingOther;
       Sys().bump();
-      me->cv.wait(lock);
+      if (!SpinForWake(lock, *me)) me->cv.wait(lock);
       me->state = QueueState::kRunning;
       Sys().bump();
     } else {

@@ -99,6 +99,7 @@ bool AwaitWorkDuringOthersAction(Lock& lock, MessageQueue& queue,
   if (deadline) until = std::min(until, *deadline);
   const auto workCame = [&] { return !queue.sends.empty() || MayTakePosted(queue); };
   os::BlockedScope blocked;
+  SpinForWake(lock, queue);
   queue.cv.wait_until(lock, until, [&] { return workCame() || !OthersAtWork(queue); });
   return workCame();
 }

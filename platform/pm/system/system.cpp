@@ -69,14 +69,17 @@ void WindowSystem::bump() {
 }
 
 void WindowSystem::wakeQueue(MessageQueue& queue) {
+  queue.wakeups.fetch_add(1, std::memory_order_release);
   queue.cv.notify_all();
   if (queue.isUi) CurrentDriver().wake();
   bump();
 }
 
 void WindowSystem::wakeAll() {
-  for (auto& [handle, queue] : queues)
+  for (auto& [handle, queue] : queues) {
+    queue->wakeups.fetch_add(1, std::memory_order_release);
     queue->cv.notify_all();
+  }
   queuelessCv.notify_all();
   if (uiThreadSet) CurrentDriver().wake();
   bump();

@@ -119,6 +119,9 @@ void ReleaseGateHolds(Lock& lock, MessageQueue& queue, int fromDepth);
 // Blocks until woken or the deadline passes; the UI thread lets the driver wait.
 void WaitForWork(Lock& lock, MessageQueue& queue, QueueState state,
                  std::optional<std::chrono::steady_clock::time_point> deadline, bool pumpDriver);
+// Waits a few microseconds with the lock released for the queue to be woken, before its thread
+// would sleep on the queue's condition variable; true when it was.
+bool SpinForWake(Lock& lock, MessageQueue& queue);
 // Whether the queue's thread could take a posted message (or, on the UI thread, an input action)
 // now, as far as the dispatch gate lets it.
 bool MayTakePosted(const MessageQueue& queue);
