@@ -111,16 +111,21 @@ void MirrorHost::flush() {
       make(hwnd);
     std::map<HWND, unsigned> pending = std::move(pending_);
     pending_.clear();
+    std::vector<HWND> menus;
     for (auto [hwnd, changes] : pending) {
       if (WindowMirror* mirror = find(hwnd)) {
         mirror->sync(changes);
       } else if (WindowMirror* frame = frameMirrorOf(view::ParentOf(hwnd))) {
         frame->childChanged(hwnd, changes);
       }
-      if (changes & kChangeMenu) {
-        for (auto& [other, mirror] : mirrors_)
-          if (other != hwnd) mirror->childChanged(hwnd, kChangeMenu);
-      }
+      if (changes & kChangeMenu) menus.push_back(hwnd);
+    }
+    // A menu bar reads all its menus again when one changes: once for all of a round's changes.
+    // A mirror of a menu that changed itself has read it already.
+    if (!menus.empty()) {
+      for (auto& [other, mirror] : mirrors_)
+        if (std::find(menus.begin(), menus.end(), other) == menus.end())
+          mirror->childChanged(menus.front(), kChangeMenu);
     }
   }
   syncFocus();
