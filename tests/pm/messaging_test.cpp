@@ -336,14 +336,21 @@ TEST(WakeSpin, AWakeUpWhileTheLockIsTakenBackIsNotLost) {
   for (int attempt = 0; attempt < 200 && late < 5; ++attempt) {
     bool spinnerBack = false;  // these two under the window system's lock
     bool wokenLate = false;
+    std::atomic<bool> wakerStarted{false};
     pm::Lock lock(pm::Sys().mutex);
     std::thread waker([&] {
+      wakerStarted = true;
       pm::Lock held(pm::Sys().mutex);  // taken while the spinner is without it, or after
       if (spinnerBack) return;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the spin gives up meanwhile
       pm::Sys().wakeQueue(queue);
       wokenLate = true;
     });
+    // The waker is to be waiting for the lock already: a thread starting takes longer than the
+    // spin, in sanitizer builds above all.
+    while (!wakerStarted)
+      std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const bool woken = pm::SpinForWake(lock, queue);
     spinnerBack = true;
     const bool wasLate = wokenLate;
