@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QMenuBar>
-#include <cstdlib>
 
 #include "platform/pm/pmwin.h"
-#include "platform/qt/qtdriver.h"
+#include "tests/qt/qtcoretest.h"
 
 namespace {
 
@@ -33,21 +31,10 @@ MRESULT CountingBarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return gBarProc(hwnd, msg, mp1, mp2);
 }
 
-class MenuBarMirror : public testing::Test {
+class MenuBarMirror : public testing_qt::QtCoreTest {
  protected:
   void SetUp() override {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // One driver a process: the window system keeps every driver it was given.
-    if (dynamic_cast<pm::qt::QtDriver*>(&pm::CurrentDriver()) == nullptr)
-      pm::SetDriver(pm::qt::MakeQtDriver());
-    hab = WinInitialize(0);
-    ASSERT_NE(hab, NULLHANDLE);
-    WinCreateMsgQueue(hab, 0);
-    WinRegisterClass(hab, "Client", WinDefWindowProc, 0, 0);
-    ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER;
-    HWND client = NULLHANDLE;
-    frame =
-        WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "Client", "Menus", 0, NULLHANDLE, 1, &client);
+    QtCoreTest::SetUp();
     bar = WinCreateWindow(frame, WC_MENU, nullptr, 0, 0, 0, 0, 0, frame, HWND_TOP, FID_MENU,
                           nullptr, nullptr);
     ASSERT_NE(bar, NULLHANDLE);
@@ -61,37 +48,20 @@ class MenuBarMirror : public testing::Test {
       }
       WinSendMsg(bar, MM_INSERTITEM, &menu, MPFROMP("Menu"));
     }
-    WinSetWindowPos(frame, HWND_TOP, 10, 10, 400, 300, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+    showFrame();
     settle();
     gBarProc = WinSubclassWindow(bar, CountingBarProc);
     ASSERT_NE(gBarProc, nullptr);
   }
-  void TearDown() override {
-    WinDestroyWindow(frame);
-    WinTerminate(hab);
-  }
-
-  // Runs what the core has queued and lets the driver show it.
-  void settle() {
-    QMSG qmsg;
-    while (WinPeekMsg(hab, &qmsg, NULLHANDLE, 0, 0, PM_REMOVE))
-      WinDispatchMsg(hab, &qmsg);
-    // The queue is empty: where the program's pump would wait, the core tells the driver so.
-    pm::CurrentDriver().settled();
-    QApplication::processEvents();
-  }
 
   QAction* shownItem(USHORT id) const {
-    auto* shown = qobject_cast<QMenuBar*>(
-        dynamic_cast<pm::qt::QtDriver&>(pm::CurrentDriver()).widgetFor(bar));
+    auto* shown = qobject_cast<QMenuBar*>(widgetFor(bar));
     if (shown == nullptr) return nullptr;
     for (QAction* action : shown->findChildren<QAction*>())
       if (action->property("pmItem").toUInt() == id) return action;
     return nullptr;
   }
 
-  HAB hab = NULLHANDLE;
-  HWND frame = NULLHANDLE;
   HWND bar = NULLHANDLE;
 };
 

@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,8 +17,8 @@
 #include "platform/pm/mle/mle.h"
 #include "platform/pm/pmmle.h"
 #include "platform/qt/cp437.h"
-#include "platform/qt/qtdriver.h"
 #include "tests/qt/paintcounter.h"
+#include "tests/qt/qtcoretest.h"
 
 namespace {
 
@@ -39,22 +38,11 @@ std::ostream& operator<<(std::ostream& out, const DocumentChange& c) {
 
 // A frame whose client holds an MLE as the notes editor's (a border, a vertical scroll bar, the
 // notes' 490-byte limit), with the focus, shown by the Qt driver.
-class NotesMirror : public testing::Test {
+class NotesMirror : public testing_qt::QtCoreTest {
  protected:
   void SetUp() override {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // One driver a process: the window system keeps every driver it was given.
-    if (dynamic_cast<pm::qt::QtDriver*>(&pm::CurrentDriver()) == nullptr)
-      pm::SetDriver(pm::qt::MakeQtDriver());
-    hab = WinInitialize(0);
-    ASSERT_NE(hab, NULLHANDLE);
-    WinCreateMsgQueue(hab, 0);
-    WinRegisterClass(hab, "Client", WinDefWindowProc, 0, 0);
-    ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER;
-    HWND client = NULLHANDLE;
-    frame = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "Client", "Notes", WS_VISIBLE, NULLHANDLE,
-                               1, &client);
-    WinSetWindowPos(frame, HWND_TOP, 10, 10, 400, 300, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+    QtCoreTest::SetUp();
+    showFrame();
     mle = WinCreateWindow(client, WC_MLE, "", WS_VISIBLE | MLS_BORDER | MLS_VSCROLL, 0, 0, 300, 200,
                           client, HWND_TOP, 2, nullptr, nullptr);
     ASSERT_NE(mle, NULLHANDLE);
@@ -62,27 +50,12 @@ class NotesMirror : public testing::Test {
     WinSendMsg(mle, MLM_SETTEXTLIMIT, MPFROMLONG(490), MPVOID);
     WinSetFocus(HWND_DESKTOP, mle);
     settle();
-    editor = qobject_cast<QPlainTextEdit*>(
-        dynamic_cast<pm::qt::QtDriver&>(pm::CurrentDriver()).widgetFor(mle));
+    editor = qobject_cast<QPlainTextEdit*>(widgetFor(mle));
     ASSERT_NE(editor, nullptr);
     QObject::connect(editor->document(), &QTextDocument::contentsChange,
                      [this](int at, int removed, int added) {
                        changes.push_back({at, removed, added});
                      });
-  }
-  void TearDown() override {
-    WinDestroyWindow(frame);
-    WinTerminate(hab);
-  }
-
-  // Runs what the core has queued and lets the driver show it, Qt's paints included.
-  void settle() {
-    QMSG qmsg;
-    while (WinPeekMsg(hab, &qmsg, NULLHANDLE, 0, 0, PM_REMOVE))
-      WinDispatchMsg(hab, &qmsg);
-    // The queue is empty: where the program's pump would wait, the core tells the driver so.
-    pm::CurrentDriver().settled();
-    QApplication::processEvents();
   }
 
   // A program's load of the notes, as a page turn makes it: refresh off, the old text cleared,
@@ -118,8 +91,6 @@ class NotesMirror : public testing::Test {
     return changes;
   }
 
-  HAB hab = NULLHANDLE;
-  HWND frame = NULLHANDLE;
   HWND mle = NULLHANDLE;
   QPlainTextEdit* editor = nullptr;
   std::vector<DocumentChange> changes;
