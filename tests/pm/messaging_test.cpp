@@ -324,8 +324,6 @@ TEST_F(Messaging, HandlesThatAreNotWindowsGetZero) {
   EXPECT_EQ(WinDispatchMsg(hab, nullptr), nullptr);
 }
 
-}  // namespace
-
 // A thread waiting for its answer first spins without the lock; a wake-up that comes after the
 // spin has given up, while the thread is taking the lock back, must still count, or the thread
 // would sleep through it.
@@ -362,3 +360,5 @@ TEST(WakeSpin, AWakeUpWhileTheLockIsTakenBackIsNotLost) {
   }
   EXPECT_GT(late, 0) << "the wake-up never came while the lock was being taken back";
 }
+
+}  // namespace
