@@ -18,6 +18,7 @@
 #include "platform/pm/gpi/nullmetrics.h"
 #include "platform/qt/accessiblefactory.h"
 #include "platform/qt/appicon.h"
+#include "platform/qt/bandedscrollbarstyle.h"
 #include "platform/qt/cp437.h"
 #include "platform/qt/displayprobe.h"
 #include "platform/qt/fontmapper.h"
@@ -59,6 +60,7 @@ bool QtDriver::connect(std::string& error) {
   }
   QGuiApplication::setDesktopFileName(QStringLiteral("tessary"));
   SetAppIconOnceDrawn();
+  UseBandedScrollBars();
   QApplication::setQuitOnLastWindowClosed(false);
   InstallAccessibleFactory();
   pump_.attach(QAbstractEventDispatcher::instance());

@@ -6,9 +6,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +38,31 @@ struct DocumentChange {
 
 std::ostream& operator<<(std::ostream& out, const DocumentChange& c) {
   return out << "{" << c.at << ", " << c.removed << ", " << c.added << "}";
+}
+
+// Where two images of one size differ first, or empty when they are the same.
+std::string FirstDifference(const QImage& a, const QImage& b) {
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y))
+        return QStringLiteral("at %1,%2: %3 for %4")
+            .arg(x)
+            .arg(y)
+            .arg(a.pixel(x, y), 8, 16)
+            .arg(b.pixel(x, y), 8, 16)
+            .toStdString();
+  return {};
+}
+
+// The threads of Qt's own pool, which its raster engine blends large fills on.
+int QtPoolThreads() {
+  int count = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    if (name == "Thread (pooled)") ++count;
+  }
+  return count;
 }
 
 // A frame whose client holds an MLE as the notes editor's (a border, a vertical scroll bar, the
@@ -282,6 +311,36 @@ TEST_F(NotesMirror, TheScrollBarRepaintsOnlyWhenItsRangeChangesAndTheCursorStays
   }
   EXPECT_GT(bar->maximum(), 0);  // the new lines overflowed the page
   EXPECT_EQ(shown(), coreText());
+}
+
+TEST_F(NotesMirror, TheScrollBarIsDrawnAsTheStyleDrawsItWithoutStartingQtsPaintThreads) {
+  load(std::string(40, '\r'));  // a range, so that the slider is drawn too
+  settle();
+  ASSERT_GT(editor->verticalScrollBar()->maximum(), 0);
+  // The editor's scroll bar has been drawn, far taller than one of Qt's threaded fills. (The
+  // style's own drawing, below, does start them.)
+  ASSERT_GT(editor->verticalScrollBar()->height(), 150);
+  EXPECT_EQ(QtPoolThreads(), 0);
+
+  const auto* banded = qobject_cast<const QProxyStyle*>(QApplication::style());
+  ASSERT_NE(banded, nullptr);
+  auto drawn = [](QStyle* style, QSize size) {
+    QScrollBar bar(Qt::Vertical);
+    if (style != nullptr) bar.setStyle(style);
+    bar.resize(size);
+    bar.setRange(0, 100);
+    bar.setPageStep(20);
+    bar.setValue(30);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    bar.render(&image);
+    return image;
+  };
+  // Heights over a band, on a band's edge and just past it.
+  for (int height : {60, 64, 65, 128, 129, 300, 301})
+    EXPECT_EQ(
+        FirstDifference(drawn(nullptr, {16, height}), drawn(banded->baseStyle(), {16, height})), "")
+        << height << " rows";
 }
 
 }  // namespace
