@@ -2,6 +2,8 @@
 // pairs on a private X session (Xvfb and openbox), input through XTEST, the end of each action
 // through DAMAGE. Prints one Markdown table of medians, ratios and interquartile ranges.
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
@@ -64,6 +66,9 @@ int main(int argc, char** argv) {
   app.add_flag("--keep", keep, "Keep the work folder (logs, settings) for a look");
   app.add_flag("--trace", trace, "Write every change of the windows' pixels to standard error");
   CLI11_PARSE(app, argc, argv);
+
+  // The pages of a program just built count as its dirty memory until they are written back.
+  sync();
 
   const std::string folder = MakeWorkFolder();
   if (folder.empty()) {
