@@ -92,7 +92,9 @@ QFont FontMapper::makeFont(const FontRequest& r) {
   }
   font.setBold(r.bold);
   font.setItalic(r.italic);
-  font.setStyleStrategy(QFont::PreferAntialias);
+  // Nothing else is set: a font that comes out as the desktop's (the notes' and the notebook's by
+  // default) is then drawn by the font engine the widgets already have, not a second one loaded
+  // for it. Whether glyphs are smoothed is the desktop's choice.
   return font;
 }
 

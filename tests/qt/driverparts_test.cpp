@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QKeyEvent>
+#include <QRawFont>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -157,6 +158,26 @@ TEST(FontDialogMapping, TheDialogOpensOnTheWeightAndSlantInEffect) {
     EXPECT_EQ(shown.pointSize(), 12) << label;
     EXPECT_FALSE(shown.family().isEmpty()) << label;
   }
+}
+
+// The desktop's font asked for by its points (as the notebook's font is) or by its em in pels (as
+// the notes' default is) is drawn by the font engine the widgets already use.
+TEST(FontMapping, TheDesktopsFontByPointsOrPelsIsDrawnByTheWidgetsFontEngine) {
+  OffscreenApp app;
+  const QFont desktop = QApplication::font();
+  pm::FontRequest byPoints;
+  byPoints.pointSize = desktop.pointSize();
+  pm::FontRequest byPels;
+  byPels.heightPels = QFontInfo(desktop).pixelSize();
+  byPels.outline = true;
+  pm::FontRequest larger = byPoints;
+  larger.pointSize += 4;
+  auto& fonts = pm::qt::FontMapper::instance();
+  const QRawFont widgets = QRawFont::fromFont(desktop);
+  ASSERT_TRUE(widgets.isValid());
+  EXPECT_TRUE(QRawFont::fromFont(fonts.fontFor(byPoints)) == widgets);
+  EXPECT_TRUE(QRawFont::fromFont(fonts.fontFor(byPels)) == widgets);
+  EXPECT_FALSE(QRawFont::fromFont(fonts.fontFor(larger)) == widgets);  // not any font at all
 }
 
 // Every font is judged against ISO 9241's least character height on this screen: the desktop's
